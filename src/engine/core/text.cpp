@@ -1,0 +1,77 @@
+#include "engine/core/text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/error.h"
+
+namespace corvane {
+namespace {
+
+template <class Number>
+std::optional<Number> TryParse(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number value{};
+  const char* const last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, value);
+  if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+    pieces.push_back(text.substr(0, end));
+  }
+  pieces.push_back(text);
+  return pieces;
+}
+
+std::string_view Trim(std::string_view text, std::string_view characters) {
+  const size_t first = text.find_first_not_of(characters);
+  if (first == text.npos) return {};
+  return text.substr(first, text.find_last_not_of(characters) - first + 1);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  for (size_t at; !from.empty() && (at = text.find(from)) != text.npos;) {
+    result.append(text.substr(0, at)).append(to);
+    text.remove_prefix(at + from.size());
+  }
+  return result.append(text);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, {}, LowerAscii, LowerAscii);
+}
+
+std::optional<int32_t> TryParseInt(std::string_view text) { return TryParse<int32_t>(text); }
+std::optional<int64_t> TryParseInt64(std::string_view text) { return TryParse<int64_t>(text); }
+std::optional<float> TryParseFloat(std::string_view text) { return TryParse<float>(text); }
+std::optional<double> TryParseDouble(std::string_view text) { return TryParse<double>(text); }
+
+int32_t ParseInt(std::string_view text) {
+  if (const auto value = TryParseInt(text)) return *value;
+  Fail("'{}' is not a whole number", Excerpt(text));
+}
+
+float ParseFloat(std::string_view text) {
+  if (const auto value = TryParseFloat(text)) return *value;
+  Fail("'{}' is not a number", Excerpt(text));
+}
+
+std::string Excerpt(std::string_view text) {
+  size_t length = 80;
+  if (text.size() <= length) return std::string(text);
+  while (length > 0 && (text[length] & 0xC0) == 0x80) --length;  // Not inside a UTF-8 sequence.
+  return std::string(text.substr(0, length)) + "...";
+}
+
+}  // namespace corvane
