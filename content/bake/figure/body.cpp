@@ -1,0 +1,51 @@
+#include "bake/figure/body.h"
+
+#include "bake/figure/anatomy.h"
+
+namespace corvane::bake {
+namespace {
+
+constexpr int kTriangles = 5000;
+constexpr vec3 kSkinShadow{0.62f, 0.40f, 0.38f};
+
+/// Spends the triangles on the hands, and few on the belly, which clothes always cover.
+vec3 Emphasis(vec3 p) {
+  const vec3 wrist = RestPosition(kHand) * vec3(glm::sign(p.x), 1, 1);
+  const float hand = std::abs(p.x) > 0.3f ? Ramp(kWrist - 0.05f, kWrist, FromShoulder(p).x) : 0;
+  return KeepSupple(p) + (p - wrist) * 0.35f * hand;
+}
+
+/// Negative where the underwear is: shorts, and for women a cropped top.
+float Underwear(vec3 p, bool female) {
+  const float shorts = std::max(std::abs(p.y - 0.785f) - 0.115f, std::abs(p.x) - 0.2f);
+  const float top = std::max(std::abs(p.y - 1.115f) - 0.062f, std::abs(p.x) - 0.126f);
+  return female ? std::min(shorts, top) : shorts;
+}
+
+}  // namespace
+
+std::vector<Mesh> BodyMeshes(Gender gender, const Json& skinSettings) {
+  const Anatomy anatomy(gender);
+  const Field body = [&](vec3 p) { return anatomy.Body(p); };
+  Surface skin = Polygonise(body, {{-0.6f, 0, -0.15f}, {0.6f, 1.45f, 0.17f}}, 0.003f,
+                            [](vec3 p) { return p.y - 1.43f; });
+  Simplify(skin, kTriangles, Emphasis);
+
+  const Field withHead = [&](vec3 p) {
+    return std::min(body(p), Sphere(p, {0, 1.52f, 0.01f}, 0.175f));
+  };
+  Occlude(skin, withHead, 0.03f, kSkinShadow);
+  Surface underwear = skin;
+  Clip(skin, [&](vec3 p) { return -Underwear(p, anatomy.Female()); });
+  Clip(underwear, [&](vec3 p) { return Underwear(p, anatomy.Female()); });
+  for (Surface* surface : {&skin, &underwear}) {
+    for (Vertex& vertex : surface->vertices) vertex.skin = anatomy.Weights(vertex.position);
+  }
+
+  const std::string prefix = Prefix(gender);
+  const Json cotton = {{"color", anatomy.Female() ? "#EFE6E4" : "#4A5468"}, {"specular", 0.03}};
+  return {{prefix + "_body_body", {{skin, {prefix + "_body_body", skinSettings}}}},
+          {prefix + "_underwear", {{underwear, {"underwear", cotton}}}}};
+}
+
+}  // namespace corvane::bake

@@ -1,0 +1,7 @@
+#include "bake/wardrobe/wardrobe.h"
+
+namespace corvane::bake {
+
+void PlanWardrobe(Plan&) {}
+
+}  // namespace corvane::bake
