@@ -3,6 +3,7 @@
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/gfx/graphics.h"
 #include "engine/io/asset_loader.h"
 #include "engine/scene/input.h"
 #include "engine/scene/object_template.h"
@@ -13,6 +14,7 @@ namespace corvane {
 Engine::Engine() {
   Service<Console>();  // First in, last out: every other service can log to its end.
   RegisterSceneTypes();
+  RegisterGraphicsTypes();
 }
 
 Engine::~Engine() {
@@ -20,7 +22,7 @@ Engine::~Engine() {
   Service<World>().Clear();
 }
 
-void Engine::RunFrame(double seconds, [[maybe_unused]] bool draw) {
+void Engine::RunFrame(double seconds, bool draw) {
   World& world = Service<World>();
   Service<Time>().Advance(seconds);
 
@@ -34,6 +36,8 @@ void Engine::RunFrame(double seconds, [[maybe_unused]] bool draw) {
   Service<Routines>().ResumeAfterUpdates();
 
   world.RunLateFrames();
+
+  if (draw) RunGuarded("drawing", [] { Service<Graphics>().DrawScreen(); });
 
   Service<Routines>().ResumeAtEndOfFrame();
   world.FreeDestroyed();

@@ -8,12 +8,6 @@
 namespace corvane {
 namespace {
 
-int ReadLayer(const FieldValue& source) {
-  const std::optional<int> layer = source.IsText() ? FindLayer(source.Text()) : source.As<int>();
-  if (!layer || *layer < 0 || *layer >= kLayerCount) Fail("unknown layer '{}'", source.Text());
-  return *layer;
-}
-
 const Json::object_t& Members(const FieldValue& source) {
   if (!source.json.is_object()) Fail("{} is not an object", Excerpt(WriteJson(source.json)));
   return source.json.get_ref<const Json::object_t&>();
@@ -120,6 +114,12 @@ class TreeBuilder {
 };
 
 }  // namespace
+
+int ReadLayer(const FieldValue& source) {
+  const std::optional<int> layer = source.IsText() ? FindLayer(source.Text()) : source.As<int>();
+  if (!layer || *layer < 0 || *layer >= kLayerCount) Fail("unknown layer '{}'", source.Text());
+  return *layer;
+}
 
 SceneObject& BuildTree(const Json& node, const AssetSet& assets, const std::string& defaultName) {
   SceneObject& root = SceneObject::Create(defaultName);

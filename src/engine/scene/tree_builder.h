@@ -8,6 +8,11 @@
 
 namespace corvane {
 
+struct FieldValue;
+
+/// A layer, by its number or name. Throws for one that does not exist.
+int ReadLayer(const FieldValue& source);
+
 /// Builds the objects that a template's root `node` describes; nested templates are already written
 /// out. The new root is inactive, and is called `defaultName` unless the node names it. Throws an
 /// `Error` that names the object, the component and the field at fault.
