@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/gfx/graphics.h"
 #include "engine/io/asset_loader.h"
+#include "engine/io/http_client.h"
 #include "engine/scene/input.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/world.h"
@@ -31,8 +32,7 @@ void Engine::RunFrame(double seconds, bool draw) {
   world.RunStarts();
   world.RunFixedSteps();
   world.RunFrames();
-  Service<Jobs>().Deliver();
-  Service<AssetLoader>().Deliver();
+  DeliverLoads();
   Service<Routines>().ResumeAfterUpdates();
 
   world.RunLateFrames();
@@ -41,6 +41,21 @@ void Engine::RunFrame(double seconds, bool draw) {
 
   Service<Routines>().ResumeAtEndOfFrame();
   world.FreeDestroyed();
+}
+
+bool Engine::IsLoading() const {
+  return Service<HttpClient>().Busy() || Service<Jobs>().Busy() || Service<AssetLoader>().Busy();
+}
+
+// In the order in which a fetched asset passes through them.
+void Engine::DeliverLoads() const {
+  const auto deliver = [this](auto& stage) {
+    if (lockstep) stage.Wait();
+    stage.Deliver();
+  };
+  deliver(Service<HttpClient>());
+  deliver(Service<Jobs>());
+  deliver(Service<AssetLoader>());
 }
 
 }  // namespace corvane

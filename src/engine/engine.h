@@ -17,7 +17,16 @@ class Engine {
   /// context is needed.
   void RunFrame(double seconds, bool draw = true);
 
+  /// Whether a load, a download or a web request has yet to be answered.
+  bool IsLoading() const;
+
+  /// Makes every frame wait for the loads, downloads and web requests in flight, also for those
+  /// that its own updates began, so that runs repeat. For scripts and tests.
+  bool lockstep = false;
+
  private:
+  void DeliverLoads() const;
+
   Services services_;
 };
 

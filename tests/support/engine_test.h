@@ -20,6 +20,7 @@ namespace corvane {
 class EngineTest : public testing::Test {
  protected:
   EngineTest() {
+    engine.lockstep = true;
     Service<Console>().sink = [this](LogType type, std::string_view text) {
       if (type != LogType::Log) problems_.emplace_back(text);
     };
@@ -28,12 +29,9 @@ class EngineTest : public testing::Test {
 
   void TearDown() override { EXPECT_THAT(problems_, testing::IsEmpty()); }
 
-  /// Runs frames of 1/60 s, each after waiting for the files in flight.
+  /// Runs frames of 1/60 s, each waiting for the loads in flight.
   void Step(int frames = 1, bool draw = false) {
-    for (int i = 0; i < frames; ++i) {
-      Service<AssetLoader>().Wait();
-      engine.RunFrame(1. / 60, draw);
-    }
+    for (int i = 0; i < frames; ++i) engine.RunFrame(1. / 60, draw);
   }
 
   /// Loads `json` as a template and instantiates it. Throws when the load fails.

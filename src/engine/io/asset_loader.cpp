@@ -20,12 +20,12 @@ struct Decoded {
   std::optional<LoadFailure> failure;
 };
 
-Decoded ReadAndDecode(const std::filesystem::path& file, const AssetDecoder& decoder) {
+Decoded ReadAndDecode(const FileRange& range, const AssetDecoder& decoder) {
   LoadStatus status = LoadStatus::NotExist;
   try {
-    Bytes content = ReadFile(file);
+    Bytes content = ReadFileRange(range);
     status = LoadStatus::AssetError;
-    return {decoder ? decoder(file, std::move(content))
+    return {decoder ? decoder(range.file, std::move(content))
                     : std::make_shared<DataAsset>(std::move(content))};
   } catch (const std::exception& error) {
     return {nullptr, LoadFailure{status, error.what()}};
@@ -40,7 +40,7 @@ std::string NameOf(std::string_view path) {
 }  // namespace
 
 void FolderSource::Locate(const std::string& path, Found found, Failed) {
-  found(JoinInside(folder_, path));
+  found({JoinInside(folder_, path)});
 }
 
 void AssetLoader::RegisterDecoder(std::string ending, AssetDecoder decoder) {
@@ -68,8 +68,7 @@ std::shared_ptr<AssetLoader::Pending> AssetLoader::Begin(const std::string& path
   try {
     if (!source_) Fail("there is no asset source");
     source_->Locate(
-        path,
-        WhileAlive([this, load](std::filesystem::path file) { Decode(load, std::move(file)); }),
+        path, WhileAlive([this, load](FileRange file) { Decode(load, std::move(file)); }),
         WhileAlive([this, load](LoadFailure failure) { Settle(*load, std::move(failure)); }));
   } catch (const std::exception& error) {
     Settle(*load, LoadFailure{LoadStatus::NotExist, error.what()});
@@ -77,7 +76,7 @@ std::shared_ptr<AssetLoader::Pending> AssetLoader::Begin(const std::string& path
   return load;
 }
 
-void AssetLoader::Decode(const std::shared_ptr<Pending>& load, std::filesystem::path file) {
+void AssetLoader::Decode(const std::shared_ptr<Pending>& load, FileRange file) {
   const auto match = std::ranges::find_if(
       decoders_, [&](auto& entry) { return load->path.ends_with(entry.first); });
   const AssetDecoder decoder = match == decoders_.end() ? nullptr : match->second;

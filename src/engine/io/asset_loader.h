@@ -12,6 +12,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/io/asset.h"
+#include "engine/io/files.h"
 
 namespace corvane {
 
@@ -25,7 +26,7 @@ struct LoadFailure {
 /// Knows where the file of an asset path lies, and fetches it first when it must.
 class AssetSource {
  public:
-  using Found = std::function<void(std::filesystem::path file)>;
+  using Found = std::function<void(FileRange)>;
   using Failed = std::function<void(LoadFailure)>;
 
   virtual ~AssetSource() = default;
@@ -115,7 +116,7 @@ class AssetLoader : public Tracked {
   };
 
   std::shared_ptr<Pending> Begin(const std::string& path);
-  void Decode(const std::shared_ptr<Pending>& load, std::filesystem::path file);
+  void Decode(const std::shared_ptr<Pending>& load, FileRange file);
   void BeginDependencies(const std::shared_ptr<Pending>& load);
   void LinkWhenComplete(Pending& load);
   void Settle(Pending& load, std::optional<LoadFailure> failure);

@@ -28,13 +28,19 @@ std::error_code WriteAndSync(const fs::path& path, ByteSpan content) {
 
 }  // namespace
 
-Bytes ReadFile(const fs::path& path) {
+Bytes ReadFile(const fs::path& path) { return ReadFileRange({path}); }
+
+Bytes ReadFileRange(const FileRange& range) {
+  const fs::path& path = range.file;
   std::error_code error;
-  const auto size = fs::file_size(path, error);
+  const size_t fileSize = fs::file_size(path, error);
   if (error) Fail("cannot read '{}': {}", path.string(), error.message());
+  const size_t size = range.length.value_or(fileSize);
+  if (range.offset + size > fileSize) Fail("cannot read '{}': it is truncated", path.string());
   Bytes content(size);
   const File file(std::fopen(path.c_str(), "rbe"), &std::fclose);
-  if (!file || (size > 0 && std::fread(content.data(), size, 1, file.get()) != 1)) {
+  if (!file || std::fseek(file.get(), static_cast<long>(range.offset), SEEK_SET) != 0 ||
+      (size > 0 && std::fread(content.data(), size, 1, file.get()) != 1)) {
     Fail("cannot read '{}': {}", path.string(), LastError().message());
   }
   return content;
