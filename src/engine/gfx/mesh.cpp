@@ -13,7 +13,7 @@ class Coverage {
  public:
   explicit Coverage(const Image& picture)
       // Filtering smears a pixel over its neighbours, and further in the smaller mipmaps.
-      : margin_(1.0f / glm::vec2(picture.Width(), picture.Height()) + 0.5f / kCells) {
+      : margin_(1.5f / glm::vec2(picture.Width(), picture.Height()) + 0.5f / kCells) {
     for (int y = 0; y < picture.Height(); ++y) {
       auto& row = rows_[static_cast<std::size_t>(y * kCells / picture.Height())];
       for (int x = 0; x < picture.Width(); ++x) {

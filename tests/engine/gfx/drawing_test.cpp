@@ -92,7 +92,7 @@ TEST_F(Drawing, AnExtraMaterialCoversOnlyItsSlotAndTheTrianglesOfItsPicture) {
   face.AddMaterial(face.FirstMaterial()).name = "lower_half";
 
   Image dots(100, 100);
-  for (const int y : {12, 82}) dots.Paste(Image(6, 6, kGreen), 12, y);
+  for (const int y : {13, 83}) dots.Paste(Image(4, 4, kGreen), 13, y);
   Material& paint = face.AddMaterial(face.FirstMaterial());
   paint.color = kWhite;
   paint.blend = Blending::Alpha;

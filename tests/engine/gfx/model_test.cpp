@@ -70,9 +70,9 @@ TEST_F(DrawnModel, AMorphTargetMovesOnlyItsOwnRenderer) {
   renderer.SetMorphWeight(0, std::ranges::max(track.values));
   const Image flattened = Shot();
   KeepPicture(flattened, "morph_flat");
-  EXPECT_NE(At(whole, -2, 0.5f), kNight);
-  EXPECT_EQ(At(flattened, -2, 0.5f), kNight);
-  EXPECT_EQ(At(flattened, 2, 0.5f), At(whole, 2, 0.5f));
+  EXPECT_NE(At(whole, -3, 1), kNight);
+  EXPECT_EQ(At(flattened, -3, 1), kNight);
+  EXPECT_EQ(At(flattened, 3, 1), At(whole, 3, 1));
 
   renderer.SetMorphWeight(0, 0);
   EXPECT_TRUE(Shot() == whole);
