@@ -11,10 +11,14 @@
 namespace corvane {
 namespace {
 
+// Half precision would more than double the cost of a frame on a software rasteriser.
+constexpr const char* kPreamble =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+
 using InfoLog = std::array<char, 1024>;
 
 void AttachShader(GLuint program, GLenum stage, const std::string& source) {
-  const std::array texts = {"#version 300 es\nprecision highp float;\n", source.c_str()};
+  const std::array texts = {kPreamble, source.c_str()};
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, texts.size(), texts.data(), nullptr);
   glCompileShader(shader);

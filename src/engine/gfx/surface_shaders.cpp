@@ -64,23 +64,22 @@ void main() {
 // linearly, with the square standing in for the sRGB curve: a fully lit surface shows exactly its
 // own colour, at a fraction of the cost of the true curve.
 constexpr const char* kFragmentShader = R"(
-precision mediump float;
 uniform vec4 uTint;
 uniform vec2 uAlpha;  // x: 1 when alpha is ignored; y: 0 when light is only added
 in vec4 vColor;
 out vec4 oColor;
 #if TEXTURED
 uniform sampler2D uTexture;
-in highp vec2 vUv;
+in vec2 vUv;
 #endif
 
 #if LIT
-uniform highp vec4 uFinish;  // highlight tightness, highlight strength, rim, sheen
+uniform vec4 uFinish;  // highlight tightness, highlight strength, rim, sheen
 uniform float uWarmth;
-in highp vec3 vNormal;
+in vec3 vNormal;
 
 const vec3 kKeyDirection = normalize(vec3(-.45, .52, -.73));
-const highp vec3 kKeyHalfway = normalize(normalize(vec3(-.45, .52, -.73)) + vec3(0., 0., -1.));
+const vec3 kKeyHalfway = normalize(normalize(vec3(-.45, .52, -.73)) + vec3(0., 0., -1.));
 const vec3 kKeyColor = vec3(.66, .615, .55);
 const vec3 kFillDirection = normalize(vec3(.8, -.08, -.6));
 const vec3 kFillColor = vec3(.105, .135, .185);
@@ -91,7 +90,7 @@ const vec3 kRimColor = vec3(.8, .88, 1.);
 float saturate(float x) { return clamp(x, 0., 1.); }
 
 vec3 shade(vec3 albedo, float alpha) {
-  highp vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
   float open = vColor.g * vColor.g;  // what the baked occlusion lets through
 
   float key = smoothstep(-.4, 1., dot(n, kKeyDirection));
@@ -104,7 +103,7 @@ vec3 shade(vec3 albedo, float alpha) {
   edge *= edge;
   float rim = uFinish.z * edge * edge * saturate(.5 + .6 * n.x + .5 * n.y) * open;
 
-  highp float spot = saturate(1. - (1. - dot(n, kKeyHalfway)) * uFinish.x);
+  float spot = saturate(1. - (1. - dot(n, kKeyHalfway)) * uFinish.x);
   spot *= spot;
   float highlight = uFinish.y * spot * spot * (.25 + .75 * open);
 
