@@ -1,5 +1,8 @@
 #include "engine/engine.h"
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/pointer.h"
+#include "engine/canvas/tween.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -16,6 +19,7 @@ Engine::Engine() {
   Service<Console>();  // First in, last out: every other service can log to its end.
   RegisterSceneTypes();
   RegisterGraphicsTypes();
+  RegisterCanvasTypes();
 }
 
 Engine::~Engine() {
@@ -28,6 +32,7 @@ void Engine::RunFrame(double seconds, bool draw) {
   Service<Time>().Advance(seconds);
 
   Service<Input>().BeginFrame();
+  DispatchUiInput();
 
   world.RunStarts();
   world.RunFixedSteps();
@@ -35,6 +40,7 @@ void Engine::RunFrame(double seconds, bool draw) {
   DeliverLoads();
   Service<Routines>().ResumeAfterUpdates();
 
+  StepTweens();
   world.RunLateFrames();
 
   if (draw) RunGuarded("drawing", [] { Service<Graphics>().DrawScreen(); });
