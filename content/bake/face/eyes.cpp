@@ -128,8 +128,9 @@ FaceMesh SculptEyes(const FaceDesign& design) {
 
 FaceMesh SculptLashes(const FaceDesign& design) {
   FaceMesh mesh;
-  AddLash(design, kLashAngle + 0.2f, design.lashes, 0.5f, mesh);
-  if (design.lashes > 0.01f) {
+  const bool fanned = design.lashes > 0.01f;
+  AddLash(design, kLashAngle + 0.2f, design.lashes, fanned ? 0.5f : -0.6f, mesh);
+  if (fanned) {
     AddLash(design, kLashAngle - 0.08f, 0.86f * design.lashes, 0.8f, mesh);
     AddLash(design, kLashAngle - 0.36f, 0.68f * design.lashes, 1.05f, mesh);
   }

@@ -14,29 +14,33 @@ vec2 LidPoint(const EyeOutline& eye, float angle) {
   return glm::mix(eye.inner, eye.outer, (1 - across) / 2) + vec2(0, rise);
 }
 
-constexpr FaceDesign kFemale{
-    .skull = {.jawFullness = 2.65f, .chinTaper = 0.60f, .cheeks = 0.008f},
-    .eye = {.inner = {0.035f, 1.495f}, .outer = {0.114f, 1.506f}, .upper = 0.038f, .lower = 0.025f},
-    .irisCentre = {0.0715f, 1.508f},
-    .irisRadii = {0.0275f, 0.032f},
-    .liner = 0.0068f,
-    .lashes = 0.019f,
-    .nose = {1.461f, 0.015f, {0.021f, 0.019f}, 0.012f, 0.006f, 0.005f},
-    .mouth = {1.417f, 0.033f, 0.0095f, 0.0068f, 0.0105f, 0.0036f},
-    .lipCover = 0.9f,
-    .rosiness = 1.0f};
+constexpr FaceDesign kFemale{.skull = {.jawFullness = 2.65f, .chinTaper = 0.60f, .cheeks = 0.008f},
+                             .eye = {.inner = {0.036f, 1.496f},
+                                     .outer = {0.113f, 1.505f},
+                                     .upper = 0.038f,
+                                     .lower = 0.0235f},
+                             .irisCentre = {0.0720f, 1.5085f},
+                             .irisRadii = {0.0285f, 0.0335f},
+                             .liner = 0.0074f,
+                             .lashes = 0.018f,
+                             .nose = {1.463f, 0.015f, {0.021f, 0.019f}, 0.011f, 0.005f, 0.005f},
+                             .mouth = {1.420f, 0.034f, 0.0105f, 0.0066f, 0.0108f, 0.0036f},
+                             .lipCover = 0.9f,
+                             .rosiness = 1.0f};
 
-constexpr FaceDesign kMale{
-    .skull = {.jawFullness = 3.1f, .chinTaper = 0.57f, .cheeks = 0.005f},
-    .eye = {.inner = {0.035f, 1.499f}, .outer = {0.110f, 1.505f}, .upper = 0.032f, .lower = 0.022f},
-    .irisCentre = {0.0700f, 1.508f},
-    .irisRadii = {0.0245f, 0.028f},
-    .liner = 0.0046f,
-    .lashes = 0.007f,
-    .nose = {1.461f, 0.019f, {0.024f, 0.021f}, 0.015f, 0.008f, 0.009f},
-    .mouth = {1.414f, 0.038f, 0.0090f, 0.0050f, 0.0090f, 0.0028f},
-    .lipCover = 0.45f,
-    .rosiness = 0.55f};
+constexpr FaceDesign kMale{.skull = {.jawFullness = 3.15f, .chinTaper = 0.62f, .cheeks = 0.005f},
+                           .eye = {.inner = {0.035f, 1.500f},
+                                   .outer = {0.108f, 1.504f},
+                                   .upper = 0.034f,
+                                   .lower = 0.0215f},
+                           .irisCentre = {0.0695f, 1.509f},
+                           .irisRadii = {0.0262f, 0.030f},
+                           .liner = 0.0052f,
+                           .lashes = 0.005f,
+                           .nose = {1.463f, 0.018f, {0.023f, 0.020f}, 0.013f, 0.006f, 0.008f},
+                           .mouth = {1.417f, 0.038f, 0.0115f, 0.0046f, 0.0092f, 0.0026f},
+                           .lipCover = 0.55f,
+                           .rosiness = 0.55f};
 
 }  // namespace
 

@@ -41,19 +41,19 @@ void Glaze(vec3& color, uint32_t tint, float cover) {
 void ShadeEye(const FaceDesign& design, vec2 at, vec3& color) {
   const auto [angle, distance] = PlaceAtLids(design.eye, at);
   const float upper = Ramp(-0.3f, 0.5f, std::sin(angle));
-  Glaze(color, 0xEFCFC6, Ramp(0.011f + 0.013f * upper, 0, distance) * (0.45f + 0.4f * upper));
-  const float crease = design.liner + 0.0045f;
-  Glaze(color, 0xD9AC9E, 0.6f * Bump(distance - crease, 0.0018f) * Bump(angle - 1.45f, 1.35f));
+  Glaze(color, 0xEFCFC6, Ramp(0.011f + 0.013f * upper, 0, distance) * (0.25f + 0.45f * upper));
+  const float crease = design.liner + 0.004f;
+  Glaze(color, 0xD9AC9E, 0.5f * Bump(distance - crease, 0.0018f) * Bump(angle - 1.45f, 1.35f));
   const float lowerLine = 0.35f + 0.55f * Bump(angle - 3.5f, 1.9f);
   Glaze(color, 0x9C6458, Ramp(0.0024f, 0.0004f, distance) * lowerLine);
 }
 
 void ShadeNose(const FaceDesign& design, vec2 at, vec3& color) {
   const NoseForm& nose = design.nose;
-  Glaze(color, 0xFFD2CA, 0.75f * Hill(at, {0, nose.tipY + 0.002f}, {0.028f, 0.024f}));
+  Glaze(color, 0xFFD2CA, 0.55f * Hill(at, {0, nose.tipY + 0.002f}, {0.028f, 0.024f}));
   Glaze(color, 0xE3B4A6, 0.8f * Hill(at, {0, nose.tipY - 0.0125f}, {0.027f, 0.010f}));
   Glaze(color, 0xB87C6C,
-        0.6f * Hill(at, {0.72f * nose.wingSpread, nose.tipY - 0.0095f}, {0.0062f, 0.0036f}));
+        0.42f * Hill(at, {0.72f * nose.wingSpread, nose.tipY - 0.0095f}, {0.0062f, 0.0036f}));
 }
 
 void ShadeMouth(const MouthForm& mouth, vec2 at, vec3& color) {
@@ -158,8 +158,8 @@ Image PaintEyeMakeup(const FaceDesign& design, int variant) {
       const float band = Ramp(0.0075f, 0.0055f, out) * Ramp(0.3f, 1.0f, angle) * upper;
       return vec4(vec3(0.85f), 0.92f * std::max(band, Ramp(0.001f, -0.001f, wing)));
     }
-    const float smoke = Ramp(0.011f + 0.010f * Bump(angle - 2.5f, 2.2f), 0, out);
-    return vec4(vec3(glm::mix(1.0f, 0.4f, smoke)), 0.92f * smoke);
+    const float smoke = Ramp(0.005f + 0.016f * Bump(angle - 2.4f, 2.3f), 0, out);
+    return vec4(vec3(glm::mix(1.0f, 0.4f, smoke)), 0.85f * smoke * (0.55f + 0.45f * upper));
   });
 }
 

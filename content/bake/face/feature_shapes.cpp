@@ -13,14 +13,14 @@ namespace {
 template <typename Variant>
 using Variants = std::array<Variant, kFeatureVariants>;
 
-/// Widening at the cheeks and at the jaw, as shares of the width, and the chin's drop.
+/// Additions to the skull's numbers, and the chin's drop.
 struct JawVariant {
-  float cheeks, jaw, chin;
+  float fullness, taper, cheeks, chin;
 };
-constexpr Variants<JawVariant> kJaws{{{0.005f, 0, 0},              // oval
-                                      {0.105f, 0.13f, -0.005f},    // round
-                                      {-0.055f, -0.20f, 0.012f},   // heart
-                                      {-0.015f, 0.27f, 0.005f}}};  // square
+constexpr Variants<JawVariant> kJaws{{{0.03f, 0, 0, 0},                   // oval
+                                      {0.75f, -0.07f, 0.008f, -0.004f},   // round
+                                      {-0.32f, 0.075f, -0.002f, 0.007f},  // heart
+                                      {1.5f, 0, -0.004f, 0.005f}}};       // square
 
 /// Changes to the corners and the arches, and the scale of the iris.
 struct EyeVariant {
@@ -39,8 +39,8 @@ struct NoseVariant {
 };
 constexpr Variants<NoseVariant> kNoses{{{0, 1.03f, 1, 1},                 // button
                                         {0.004f, 0.66f, 0.70f, 0.3f},     // tiny
-                                        {-0.001f, 1.2f, 1.45f, 1},        // broad
-                                        {-0.005f, 1.65f, 0.92f, 2.8f}}};  // straight
+                                        {0, 1.25f, 1.3f, 1},              // broad
+                                        {-0.004f, 1.55f, 0.95f, 2.3f}}};  // straight
 
 /// Factors of the width and the lips, the corners' rise, and the gap between the lips.
 struct MouthVariant {
@@ -62,12 +62,16 @@ constexpr Variants<EarVariant> kEars{{{1.02f, 0, 0},         // plain
 
 vec3 Shape(const FaceDesign& design, const JawVariant& jaw, const FaceVertex& vertex) {
   if (vertex.tissue != Tissue::Skin) return {};
+  const Skull& rest = design.skull;
+  const Skull skull{rest.jawFullness + jaw.fullness, rest.chinTaper + jaw.taper,
+                    rest.cheeks + jaw.cheeks};
   const vec3 at = vertex.position;
-  const float widening =
-      jaw.cheeks * Hill((at.y - 1.44f) / 0.085f) + jaw.jaw * Ramp(1.46f, 1.36f, at.y);
+  const vec3 direction = glm::normalize(at - Skull::kCentre);
+  const float fromEye = glm::length((vertex.anchor - design.eye.Centre()) / vec2(0.058f, 0.05f));
   const float free = (1 - PlaceAtMouth(design.mouth, vertex).lips) *
-                     glm::mix(1.0f, Ramp(1.475f, 1.44f, at.y), Ramp(0.05f, 0.11f, at.z));
-  return free * vec3(at.x * widening, -jaw.chin * Ramp(1.41f, 1.355f, at.y), 0);
+                     (at.z > 0.04f ? Ramp(0.95f, 1.5f, fromEye) : 1);
+  return free * (skull.Toward(direction) - rest.Toward(direction) -
+                 vec3(0, jaw.chin * Ramp(1.42f, 1.35f, at.y), 0));
 }
 
 vec3 Shape(const FaceDesign& design, const EyeVariant& eye, const FaceVertex& vertex) {

@@ -30,7 +30,7 @@ struct Palette {
 // clang-format off
 std::vector<Palette> Palettes() {
   const std::vector<Card> hair{
-      {"Black", "2B2529"}, {"Espresso", "4A332B"}, {"Chestnut", "7A4A34"}, {"Caramel", "B07A4C"},
+      {"Black", "2B2529"}, {"Espresso", "52382E"}, {"Chestnut", "87503A"}, {"Caramel", "B07A4C"},
       {"Blond", "E8C384"}, {"Copper", "C85C30"}, {"Wine", "862F42"}, {"Silver", "D6D8E2"},
       {"Rose", "F4A0BA"}, {"Lavender", "A890E0"}, {"Ocean", "4470BE"}, {"Mint", "72CDB6"}};
   std::vector<Card> brows = hair;
@@ -45,7 +45,7 @@ std::vector<Palette> Palettes() {
       {Slot::Hair, SubSlot::None, 2, 1, hair},
       {Slot::Eyebrow, SubSlot::None, 2, 1, brows},
       {Slot::Eye, SubSlot::None, 1, 0,
-       {{"Brown", "A8683C"}, {"Amber", "C8803F"}, {"Dark", "64463C"}, {"Hazel", "A89A4C"},
+       {{"Brown", "B06C44"}, {"Amber", "CC7E48"}, {"Dark", "64463C"}, {"Hazel", "A89A4C"},
         {"Green", "5CB474"}, {"Blue", "5CA4EC"}, {"Grey", "9CACBC"}, {"Violet", "A67CE4"}}},
       {Slot::Mouth, SubSlot::None, 1, 0,
        {{"Nude", "D98878"}, {"Rose", "EC7F80"}, {"Coral", "FA7A5E"}, {"Pink", "F673A0"},
@@ -113,7 +113,12 @@ Json LipFinish(Gender gender) {
 }
 Json IrisFinish(Gender gender) { return Colored(Iris(), gender, Slot::Eye); }
 Json BrowFinish(Gender gender) { return Colored(Lit(0.3f, 0.04f, 0, 0), gender, Slot::Eyebrow); }
-Json HairFinish(Gender gender) { return Colored(Lit(0.55f, 0.3f, 0.4f, 0.2f), gender, Slot::Hair); }
+
+Json HairFinish(Gender gender) {
+  Json finish = Colored(Lit(0.55f, 0.07f, 0.4f, 0.15f), gender, Slot::Hair);
+  finish["sheen"] = 0.7f;
+  return finish;
+}
 
 Json MakeupFinish(Gender gender, SubSlot kind) {
   const bool lenses = kind == SubSlot::Lenses;

@@ -4,33 +4,41 @@
 #include "bake/face/headwear.h"
 #include "bake/face/occlusion.h"
 #include "bake/kit/paint.h"
+#include "engine/core/error.h"
 
 namespace corvane::bake {
 namespace {
 
+constexpr int kTriangles = 5700;
+
+/// What swings may come to light, however buried it is at rest.
+constexpr float kSwingsBelow = 1.47f;
+
 /// How far down the skull hair grows, by the angle from the face.
 float Hairline(float around) {
-  return Curve(std::abs(around), {{0, 49},
-                                  {28, 52},
-                                  {50, 63},
+  return Curve(std::abs(around), {{0, 52},
+                                  {28, 55},
+                                  {50, 65},
                                   {64, 82},
                                   {73, 99},
                                   {80, 102},
                                   {88, 97},
                                   {100, 99},
                                   {113, 118},
-                                  {135, 134},
-                                  {180, 140}});
+                                  {135, 137},
+                                  {180, 144}});
 }
 
-Surface Scalp() {
-  return Grid(48, 8, true, [](float u, float v) {
+Surface Scalp(float padding) {
+  return Grid(44, 7, true, [padding](float u, float v) {
     const float around = 360 * u - 180;
     const float down = Hairline(around) * (1 - Power(v, 1.5f));
-    return Vertex{.position = Place({around, down, v == 0 ? -0.002f : 0.006f}),
-                  .uv = {std::abs(Repeat(u, 0.125f)) * 16, v},
-                  .color = vec4(vec3(0.8f), 1),
-                  .skin = Skin::Rigid(kHead)};
+    return Vertex{
+        .position =
+            Place({around, down, v == 0 ? -0.002f : glm::mix(0.006f, padding, Ramp(56, 10, down))}),
+        .uv = {std::abs(Repeat(u, 0.125f)) * 16, v},
+        .color = vec4(vec3(0.7f), 1),
+        .skin = Skin::Rigid(kHead)};
   });
 }
 
@@ -40,29 +48,58 @@ Surface Ball() {
   });
 }
 
-Surface Tie(const Sheet& sheet) {
-  return Grid(12, 5, true, [&](float u, float v) {
-    return Vertex{.position = sheet(u, v).position,
-                  .color = vec4(vec3(0.12f), 1),
+Surface Solid(const HairSolid& solid) {
+  return Grid(9, 5, true, [&](float u, float v) {
+    const SheetPoint point = solid.sheet(u, v);
+    return Vertex{.position = point.position,
+                  .uv = {0.8f * std::abs(Repeat(u, 1)), v},
+                  .color = vec4(vec3(solid.tone), 1),
                   .skin = Skin::Rigid(kHead)};
   });
 }
 
-/// Presses what lies under a hat, softly, into the ball that hats enclose.
-vec3 UnderHats(vec3 position) {
+/// Presses what lies under a hat to `room` within the ball that hats enclose, over about
+/// `softness`.
+vec3 UnderHats(vec3 position, float room, float softness) {
   const vec3 from = position - hat_fit::kCentre;
   const float radius = glm::length(from);
-  const float covered =
-      Ramp(-0.035f, -0.005f, glm::dot(from, hat_fit::kAxis) - hat_fit::kRimHeight);
-  return hat_fit::kCentre +
-         from * glm::mix(1.0f, Blend(radius, hat_fit::kRadius, 0.014f) / radius, covered);
+  const float covered = Ramp(-6 * softness, 0, glm::dot(from, hat_fit::kAxis));
+  const float pressed = Blend(radius, hat_fit::kRadius - room, softness);
+  return hat_fit::kCentre + from * glm::mix(1.0f, pressed / radius, covered);
+}
+
+Surface Grow(const HairStyle& style, float spacing, Model& model) {
+  Surface hair;
+  for (const HairLayer& layer : style.layers) {
+    // Pressing the sheet rather than its locks keeps their relief.
+    const Sheet pressed = [&layer](float across, float along) {
+      const SheetPoint point = layer.sheet(across, along);
+      return SheetPoint{UnderHats(point.position, 0.8f * layer.cut.thickness, 0.02f), point.out};
+    };
+    Append(hair, CutLocks(layer.cut.belowHats ? layer.sheet : pressed, layer.cut, spacing, model));
+  }
+  for (const HairSolid& solid : style.solids) Append(hair, Solid(solid));
+  for (Vertex& vertex : hair.vertices) vertex.position = UnderHats(vertex.position, 0, 0.002f);
+  return hair;
+}
+
+/// The finest hair that the budget allows, without what is buried.
+Surface GrowToBudget(const HairStyle& style, const SkyView& sky, Model& model) {
+  for (float spacing = 0.026f;; spacing *= 1.06f) {
+    model = {.joints = Skeleton()};
+    Surface hair = Grow(style, spacing, model);
+    RemoveHidden(hair, [&](vec3 p) { return p.y > kSwingsBelow && !sky.Sees(p); });
+    Append(hair, Scalp(style.padding));
+    if (hair.TriangleCount() <= kTriangles) return hair;
+    if (spacing > 0.1f) Fail("The hair style '{}' has too many locks", style.title);
+  }
 }
 
 Image PaintStrands() {
   return PaintImage(256, 64, [](vec2 uv) {
     const float strands =
         0.6f * Noise({uv.x * 22, uv.y * 1.3f, 0}) + 0.4f * Noise({uv.x * 55, uv.y * 2.2f, 7});
-    return vec4(vec3(0.92f + 0.10f * strands), 1);
+    return vec4(vec3(0.91f + 0.13f * strands), 1);
   });
 }
 
@@ -70,7 +107,7 @@ Image PaintStrands() {
 Primitive ShadowOnSkin(const Surface& hair, const std::string& name) {
   const auto knotAt = [](vec2 uv) {
     const float around = 164 * (uv.x - 0.5f);
-    return Knot{around, glm::mix(44.0f, 86 + 18 * Ramp(50, 70, std::abs(around)), uv.y), 0.0012f};
+    return Knot{around, glm::mix(44.0f, 86 + 18 * Ramp(50, 70, std::abs(around)), uv.y), 0.002f};
   };
   const SkyView sky(hair);
   Image picture = PaintImage(96, 32, [&](vec2 uv) {
@@ -79,7 +116,7 @@ Primitive ShadowOnSkin(const Surface& hair, const std::string& name) {
     const float inside = Ramp(0.97f, 0.72f, uv.y) * Ramp(0.49f, 0.45f, std::abs(uv.x - 0.5f));
     return vec4(Rgb(0xB06A58), 0.5f * Ramp(0.02f, 0.85f, shade) * inside);
   });
-  Surface veil = Grid(21, 6, false, [&](float u, float v) {
+  Surface veil = Grid(25, 7, false, [&](float u, float v) {
     return Vertex{
         .position = Place(knotAt({u, 1 - v})), .uv = {u, 1 - v}, .skin = Skin::Rigid(kHead)};
   });
@@ -90,14 +127,11 @@ Primitive ShadowOnSkin(const Surface& hair, const std::string& name) {
 
 Model BuildHair(Gender gender, const HairStyle& style, const std::string& name) {
   Model model{.joints = Skeleton()};
-  Surface hair = Scalp();
-  for (const HairLayer& layer : style.layers) Append(hair, CutLocks(layer.sheet, layer.cut, model));
-  for (const Sheet& tie : style.ties) Append(hair, Tie(tie));
-  for (Vertex& vertex : hair.vertices) vertex.position = UnderHats(vertex.position);
-
-  Surface scene = Ball();
-  Append(scene, hair);
+  Surface scene = Grow(style, 0.03f, model);
+  Append(scene, Scalp(style.padding));
+  Append(scene, Ball());
   const SkyView sky(scene);
+  Surface hair = GrowToBudget(style, sky, model);
   for (Vertex& vertex : hair.vertices) {
     const float open = sky.Openness(vertex.position, vertex.normal);
     vertex.color *= vec4(glm::mix(vec3(0.30f, 0.25f, 0.25f), vec3(1), Ramp(0, 1, open)), 1);

@@ -1,4 +1,6 @@
 #include "bake/face/headwear.h"
+#include "bake/face/occlusion.h"
+#include "bake/face/skull.h"
 
 // A knot is {degrees around, degrees down, lift, fall}. For bearings: the hairline is 50 down, the
 // brows are 82 down and reach 45 around, the ears stand at 90 around and 100 down, the nape is 140.
@@ -17,143 +19,178 @@ Layers Pair(const Sheet& left, const Cut& cut) { return {{left, cut}, {Mirrored(
 // clang-format off
 
 Layers SweptFringe() {
-  return {{Combed({{{-24, 44, .002f}, {-19, 54, .014f}, {-8, 66, .014f}, {10, 76, .006f}},
-                   {{-22, 33, .006f}, {4, 44, .026f}, {28, 61, .024f}, {46, 80, .009f}},
-                   {{-20, 16, .008f}, {42, 36, .029f}, {64, 65, .027f}, {71, 99, .011f}}}),
-           {.locks = 5, .rows = 12, .taper = .5f, .ragged = .04f, .stray = .1f}},
-          {Combed({{{-22, 45, .002f}, {-36, 55, .017f}, {-50, 70, .016f}, {-60, 92, .007f}},
-                   {{-22, 18, .008f}, {-60, 40, .028f}, {-74, 68, .026f}, {-76, 99, .011f}}}),
-           {.locks = 3, .taper = .5f, .ragged = .04f, .stray = .1f}}};
+  return {{Combed({{{-25, 47, .002f}, {-21, 58, .017f}, {-11, 70, .017f}, {8, 81, .007f}},
+                   {{-24, 34, .012f}, {1, 47, .034f}, {26, 65, .028f}, {47, 83, .010f}},
+                   {{-24, 14, .020f}, {40, 35, .041f}, {63, 66, .032f}, {69, 101, .012f}}}),
+           {.locks = 5, .thickness = .013f, .taper = .45f, .ragged = .03f, .stray = .1f}},
+          {Combed({{{-23, 48, .002f}, {-35, 58, .020f}, {-48, 73, .019f}, {-57, 96, .008f}},
+                   {{-20, 14, .020f}, {-58, 38, .039f}, {-74, 68, .031f}, {-75, 101, .012f}}}),
+           {.locks = 3, .thickness = .013f, .taper = .45f, .ragged = .03f, .stray = .1f}}};
 }
 
 Layers StraightFringe() {
-  return {{Combed(BothSides({{{20, 14, .008f}, {52, 38, .026f}, {60, 62, .025f}, {59, 88, .009f}},
-                             {{10, 16, .008f}, {25, 37, .027f}, {30, 58, .026f}, {29, 79, .008f}},
-                             {{0, 16, .008f}, {0, 37, .027f}, {0, 58, .026f}, {0, 78, .008f}}})),
-           {.locks = 9, .rows = 10, .taper = .27f, .ragged = .03f, .stray = .12f}}};
+  return {{Combed(BothSides({{{20, 4, .030f}, {52, 36, .036f}, {61, 64, .029f}, {58, 94, .009f}},
+                             {{10, 4, .030f}, {25, 35, .037f}, {30, 60, .031f}, {28, 82, .009f}},
+                             {{0, 4, .030f}, {0, 35, .037f}, {0, 60, .031f}, {0, 81, .009f}}})),
+           {.locks = 7, .thickness = .012f, .taper = .24f, .ragged = .02f, .stray = .12f}}};
 }
 
 Layers CurtainFringe(float end) {
-  return Pair(Combed({{{-1, 47, .002f}, {11, 52, .021f}, {30, 66, .020f}, {52, end - 16, .008f}},
-                      {{-1, 34, .006f}, {30, 42, .029f}, {53, 63, .027f}, {66, end - 4, .010f}},
-                      {{-1, 16, .008f}, {58, 35, .028f}, {74, 64, .026f}, {78, end, .011f}}}),
-              {.locks = 4, .rows = 11, .taper = .5f, .ragged = .05f, .stray = .15f});
+  return Pair(Combed({{{-1, 51, .002f}, {10, 55, .026f}, {26, 70, .024f}, {50, end - 12, .009f}},
+                      {{-1, 35, .014f}, {28, 43, .040f}, {51, 65, .034f}, {66, end - 3, .014f}},
+                      {{-1, 10, .020f}, {58, 33, .040f}, {75, 64, .031f}, {80, end, .016f}}}),
+              {.locks = 4, .thickness = .013f, .taper = .45f, .ragged = .05f, .stray = .15f});
 }
 
-/// A slim lock in front of each ear.
+/// A lock in front of each ear.
 Layers SideLocks(float fall) {
-  return Pair(Combed({{{52, 56, .008f}, {62, 80, .014f}, {66, 102, .010f}, {65, 112, .004f, fall * .45f}, {60, 116, -.008f, fall}},
-                      {{70, 52, .012f}, {76, 80, .018f}, {76, 102, .014f}, {73, 112, .008f, fall * .45f}, {66, 116, -.004f, fall}}}),
-              {.thickness = .009f, .taper = .55f, .ragged = 0, .stray = 0});
+  return Pair(Combed({{{50, 52, .002f}, {62, 80, .016f}, {65, 102, .013f}, {64, 112, .008f, fall * .45f}, {58, 116, -.006f, fall}},
+                      {{70, 48, .002f}, {78, 80, .020f}, {77, 102, .020f}, {74, 112, .016f, fall * .45f}, {65, 116, -.002f, fall}}}),
+              {.thickness = .011f, .taper = .5f, .ragged = 0, .stray = 0});
 }
 
-/// Loose hair that is tucked behind the ears and hangs by `fall`.
+/// Loose hair that is tucked behind the ears and hangs by `fall`, in a bell that turns in at the hem.
 Sheet LooseBack(float fall) {
   return Combed(BothSides({
-      {{0, 22, .006f}, {62, 42, .022f}, {86, 72, .022f}, {105, 96, .022f}, {107, 98, .026f, fall * .3f}, {108, 98, .030f, fall * .6f}, {112, 98, .006f, fall * .85f}},
-      {{90, 3, .008f}, {112, 34, .027f}, {122, 66, .028f}, {130, 94, .028f}, {132, 98, .026f, fall * .32f}, {133, 98, .022f, fall * .65f}, {136, 98, -.006f, fall * .95f}},
-      {{170, 12, .008f}, {152, 38, .027f}, {154, 68, .028f}, {156, 94, .027f}, {157, 98, .020f, fall * .34f}, {157, 98, .008f, fall * .68f}, {158, 98, -.018f, fall}},
-      {{180, 16, .008f}, {180, 40, .027f}, {180, 68, .028f}, {180, 94, .027f}, {180, 98, .018f, fall * .34f}, {180, 98, .004f, fall * .68f}, {180, 98, -.022f, fall}}}));
+      {{-20, 16, .028f}, {62, 40, .030f}, {86, 70, .024f}, {103, 93, .026f}, {106, 98, .038f, fall * .3f}, {106, 98, .050f, fall * .6f}, {108, 98, .004f, fall * .86f}},
+      {{-90, 2, .036f}, {112, 33, .034f}, {122, 64, .025f}, {130, 92, .022f}, {131, 98, .028f, fall * .32f}, {131, 98, .036f, fall * .65f}, {133, 98, -.008f, fall * .95f}},
+      {{185, 10, .034f}, {152, 37, .032f}, {154, 66, .024f}, {156, 92, .021f}, {156, 98, .020f, fall * .34f}, {156, 98, .018f, fall * .68f}, {157, 98, -.020f, fall}},
+      {{180, 14, .020f}, {180, 39, .031f}, {180, 66, .024f}, {180, 92, .021f}, {180, 98, .019f, fall * .34f}, {180, 98, .014f, fall * .68f}, {180, 98, -.024f, fall}}}));
 }
 
 Layers Bob() {
   return {{Combed(BothSides({
-      {{0, 16, .006f}, {54, 40, .025f}, {66, 70, .026f}, {70, 96, .030f}, {70, 104, .030f, .06f}, {64, 108, -.018f, .125f}},
-      {{60, 5, .008f}, {92, 36, .027f}, {100, 68, .030f}, {102, 95, .040f}, {102, 104, .042f, .06f}, {100, 108, -.012f, .125f}},
-      {{150, 8, .008f}, {138, 38, .027f}, {140, 68, .030f}, {141, 95, .034f}, {141, 104, .030f, .055f}, {141, 108, -.026f, .115f}},
-      {{180, 14, .008f}, {180, 40, .027f}, {180, 68, .030f}, {180, 95, .034f}, {180, 104, .028f, .055f}, {180, 108, -.030f, .11f}}})),
-      {.locks = 20, .rows = 14, .taper = .22f, .ragged = .03f, .chains = 5, .swingFrom = .6f}}};
+      {{0, 10, .018f}, {54, 38, .035f}, {66, 70, .030f}, {69, 96, .032f}, {69, 104, .034f, .06f}, {62, 108, -.022f, .125f}},
+      {{60, 2, .032f}, {92, 35, .034f}, {100, 66, .028f}, {102, 93, .038f}, {102, 104, .046f, .06f}, {98, 108, -.014f, .13f}},
+      {{150, 4, .032f}, {138, 37, .033f}, {140, 66, .026f}, {141, 93, .026f}, {141, 104, .026f, .055f}, {141, 108, -.034f, .12f}},
+      {{180, 6, .032f}, {180, 39, .032f}, {180, 66, .025f}, {180, 93, .024f}, {180, 104, .022f, .055f}, {180, 108, -.040f, .115f}}})),
+      {.locks = 17, .thickness = .013f, .taper = .15f, .ragged = .02f, .chains = 4, .swingFrom = .6f}}};
 }
 
 /// Hair drawn from the parting and the hairline to a point on the left half of the head.
 Layers Gathered(float around, float down) {
   const Knot tie{around, down, .008f};
   const auto toward = [&](Knot root, Knot over) {
-    return Guide{root, over, {(over.around + around) / 2, (over.down + down) / 2, .017f}, tie};
+    return Guide{root, over, {(over.around + around) / 2, (over.down + down) / 2, .006f + over.lift / 2}, tie};
   };
-  return Pair(Combed({toward({66, 84, .002f}, {96, 86, .012f}),
-                      toward({30, 46, .003f}, {84, 58, .020f}),
-                      toward({0, 14, .005f}, {110, 38, .023f}),
-                      toward({180, 30, .005f}, {165, 58, .021f}),
-                      toward({180, 88, .004f}, {172, 96, .014f}),
-                      toward({176, 139, .001f}, {165, 128, .008f}),
-                      toward({116, 122, .001f}, {122, 116, .007f})}),
-              {.locks = 11, .rows = 8, .thickness = .009f, .taper = .12f, .ragged = 0, .stray = 0});
+  const Guide behindEar = toward({104, 106, .001f}, {114, 104, .007f});
+  return Pair(Combed({behindEar,
+                      toward({68, 86, .002f}, {96, 86, .014f}),
+                      toward({30, 48, .006f}, {84, 58, .027f}),
+                      toward({-10, 14, .028f}, {110, 34, .033f}),
+                      toward({184, 24, .027f}, {180, 56, .024f}),
+                      toward({183, 88, .010f}, {178, 96, .016f}),
+                      toward({176, 143, .001f}, {165, 130, .008f}),
+                      toward({122, 130, .001f}, {128, 122, .007f}),
+                      behindEar}),
+              {.locks = 13, .thickness = .009f, .taper = .1f, .ragged = 0, .stray = 0});
 }
 
 /// Short hair from the crown to just above the ears and down to the nape.
 Layers ShortBack(float volume) {
   return {{Combed(BothSides({
-      {{60, 30, .004f}, {70, 54, .018f * volume}, {75, 78, .014f * volume}, {76, 104, .002f}},
-      {{105, 24, .006f}, {98, 50, .020f * volume}, {97, 74, .018f * volume}, {100, 99, .006f}},
-      {{150, 26, .006f}, {134, 60, .022f * volume}, {131, 96, .018f * volume}, {134, 134, .005f}},
-      {{180, 28, .006f}, {180, 64, .022f * volume}, {180, 102, .018f * volume}, {180, 142, .005f}}})),
-      {.locks = 17, .rows = 9, .thickness = .009f, .taper = .35f, .ragged = .06f}}};
+      {{60, 30, .010f}, {69, 56, .022f * volume}, {74, 82, .015f * volume}, {75, 110, .001f}},
+      {{105, 24, .012f}, {98, 50, .026f * volume}, {97, 74, .022f * volume}, {100, 100, .007f}},
+      {{150, 26, .012f}, {134, 60, .026f * volume}, {131, 98, .018f * volume}, {134, 138, .004f}},
+      {{180, 28, .012f}, {180, 64, .026f * volume}, {180, 104, .018f * volume}, {180, 148, .004f}}})),
+      {.locks = 17, .thickness = .009f, .taper = .3f, .ragged = .05f}}};
 }
 
-/// A shorter layer that spreads from the whorl.
+/// A shorter layer that spreads from the whorl and flicks out at its tips.
 Layers Crown() {
   return {{Combed(BothSides({
-      {{170, 16, .008f}, {50, 16, .026f}, {66, 44, .030f}, {76, 76, .027f}},
-      {{175, 18, .008f}, {120, 30, .027f}, {114, 55, .031f}, {116, 86, .028f}},
-      {{180, 20, .008f}, {180, 42, .027f}, {180, 68, .031f}, {180, 98, .028f}}})),
-      {.locks = 11, .rows = 9, .taper = .55f, .ragged = .16f, .stray = .4f}}};
+      {{170, 6, .024f}, {74, 20, .034f}, {78, 48, .030f}, {84, 82, .030f}},
+      {{175, 10, .026f}, {120, 30, .040f}, {114, 56, .036f}, {116, 92, .038f}},
+      {{180, 12, .026f}, {180, 42, .039f}, {180, 72, .033f}, {180, 108, .036f}}})),
+      {.locks = 11, .thickness = .013f, .taper = .55f, .ragged = .16f, .stray = .45f}}};
 }
 
+/// Thick locks that spring from a parting on the right and fall across the forehead.
 Layers TousledFringe() {
-  return {{Combed({{{-150, 14, .008f}, {-66, 30, .026f}, {-62, 56, .026f}, {-62, 84, .010f}},
-                   {{-170, 14, .010f}, {-34, 22, .030f}, {-30, 48, .033f}, {-20, 73, .012f}},
-                   {{178, 14, .010f}, {-4, 20, .030f}, {4, 48, .034f}, {20, 77, .012f}},
-                   {{160, 14, .008f}, {40, 26, .029f}, {50, 54, .029f}, {64, 84, .011f}}}),
-           {.locks = 8, .rows = 12, .thickness = .014f, .taper = .45f, .ragged = .1f, .stray = .3f}}};
+  return {{Combed({{{-32, 52, .002f}, {-27, 57, .026f}, {-17, 68, .027f}, {-1, 78, .016f}},
+                   {{-34, 39, .012f}, {-10, 44, .048f}, {15, 58, .043f}, {35, 77, .022f}},
+                   {{-44, 22, .018f}, {10, 25, .050f}, {46, 48, .046f}, {64, 79, .031f}},
+                   {{-150, 14, .018f}, {90, 12, .046f}, {80, 42, .044f}, {86, 72, .040f}}}),
+           {.locks = 6, .thickness = .017f, .taper = .5f, .ragged = .1f, .stray = .25f}},
+          {Combed({{{-30, 53, .002f}, {-41, 59, .022f}, {-52, 70, .022f}, {-60, 87, .012f}},
+                   {{-34, 33, .014f}, {-58, 43, .040f}, {-71, 61, .036f}, {-79, 83, .029f}},
+                   {{-150, 10, .018f}, {-98, 28, .042f}, {-96, 50, .040f}, {-98, 76, .038f}}}),
+           {.locks = 4, .thickness = .015f, .taper = .5f, .ragged = .1f, .stray = .25f}}};
 }
 
-/// Brushed up from the forehead and back over the top.
-Layers Quiff() {
-  return {{Combed({{{-52, 66, -.002f}, {-54, 58, .018f}, {-76, 48, .022f}, {-118, 54, .020f}, {-146, 76, .014f}},
-                   {{-22, 53, -.002f}, {-16, 48, .032f}, {-14, 26, .036f}, {-150, 20, .026f}, {-170, 58, .018f}},
-                   {{14, 52, -.002f}, {22, 49, .032f}, {38, 30, .036f}, {124, 26, .026f}, {164, 60, .018f}},
-                   {{52, 66, -.002f}, {57, 60, .020f}, {80, 52, .024f}, {118, 58, .021f}, {144, 78, .014f}}}),
-           {.locks = 9, .rows = 16, .thickness = .014f, .taper = .35f, .ragged = .12f}}};
+/// Brushed up from the forehead and back over the top; `height` is 1 for a full wave.
+Layers Quiff(float height) {
+  return {{Combed({{{-54, 70, -.002f}, {-55, 60, .016f}, {-74, 48, .026f}, {-118, 54, .024f}, {-146, 76, .016f}},
+                   {{-24, 57, -.002f}, {-16, 53, .040f * height}, {-6, 30, .054f * height}, {-160, 14, .038f}, {-172, 56, .022f}},
+                   {{12, 56, -.002f}, {24, 56, .044f * height}, {42, 36, .056f * height}, {112, 28, .038f}, {160, 60, .022f}},
+                   {{52, 69, -.002f}, {59, 64, .022f}, {80, 55, .032f}, {116, 60, .026f}, {142, 80, .016f}}}),
+           {.locks = 7, .thickness = .017f, .taper = .35f, .ragged = .12f}}};
 }
 
 // clang-format on
 
-/// Rings of short tufts that point away from the whorl; `curl` bends their tips sideways and down.
-Layers Tufts(float lastRing, float curl) {
+/// Of `count` places spread over the skull, those above the line `lowest`.
+std::vector<Knot> Scattered(int count, float (*lowest)(float around)) {
+  std::vector<Knot> knots;
+  for (int i = 0; i < count; ++i) {
+    const vec3 direction = EvenDirection(i, count);
+    const Knot knot{glm::degrees(std::atan2(direction.y, direction.z)),
+                    glm::degrees(std::acos(direction.x)), 0};
+    if (knot.down < lowest(std::abs(knot.around))) knots.push_back(knot);
+  }
+  return knots;
+}
+
+/// Tufts that all lean towards a point high over the forehead.
+Layers Spikes() {
   Layers layers;
-  for (float ring = 8; ring <= lastRing; ring += 17) {
-    const int count = static_cast<int>(3 + 13 * std::sin(glm::radians(ring + 6)));
-    for (int i = 0; i < count; ++i) {
-      const float around = 360 * (i + 0.5f * Hash(i, ring)) / count - 180;
-      const float reach = glm::mix(44.0f, 110.0f, Ramp(40, 140, std::abs(around)));
-      if (ring > reach) continue;
-      const float half = 150.0f / count;
-      const float turn = (Hash(i, ring, 1) - 0.3f) * half * (0.8f + 1.6f * curl);
-      const auto edge = [&](float side) {
-        return Guide{{around + side, ring - 7, .002f},
-                     {around + side, ring + 7, .016f + .011f * curl},
-                     {around + side + turn / 3, ring + 20, .026f},
-                     {around + side + turn, ring + 29, .041f - .033f * curl}};
-      };
-      layers.push_back(
-          {Combed({edge(-half), edge(half)}),
-           {.rows = 7, .thickness = .012f + .006f * curl, .taper = .75f - .35f * curl}});
-    }
+  for (const Knot& knot : Scattered(124, [](float around) {
+         return Curve(around, {{0, 53}, {50, 61}, {180, 84}});
+       })) {
+    const vec3 root = Place(knot);
+    const vec3 out = glm::normalize(root - Skull::kCentre);
+    const vec3 stray = vec3(Hash(knot.around, 1), 0, Hash(knot.around, 2)) - vec3(.5f, 0, .5f);
+    const vec3 lean = glm::normalize(vec3(.04f, 1.8f, .13f) - root + .13f * stray);
+    const vec3 comb = glm::normalize(lean - out * glm::dot(lean, out));
+    const float height = glm::mix(.056f, .03f, Ramp(35, 80, knot.down));
+    layers.push_back({Tuft(root - comb * .018f, root + out * (height * .45f) + comb * .008f,
+                           root + out * height + comb * .05f, .05f),
+                      {.thickness = .013f, .taper = .9f, .stray = 0}});
   }
   return layers;
 }
 
+std::vector<HairSolid> Curls() {
+  std::vector<HairSolid> curls;
+  for (Knot knot : Scattered(150, [](float around) {
+         return Curve(around, {{0, 64}, {50, 68}, {90, 84}, {180, 110}});
+       })) {
+    const float radius =
+        glm::mix(.034f, .029f, Ramp(35, 95, knot.down)) + .007f * Hash(knot.around, 1);
+    knot.lift = glm::mix(.020f, -.004f, Ramp(20, 85, knot.down));
+    const vec3 centre = Place(knot);
+    const vec3 out = glm::normalize(centre - Skull::kCentre);
+    std::vector<vec4> path;
+    for (const float angle : {-.6f, .05f, .6f, 1.1f, 1.56f}) {
+      path.emplace_back(centre + out * (.88f * radius * std::sin(angle)), radius * std::cos(angle));
+    }
+    curls.push_back({Bundled(path, .22f), .8f + .2f * Hash(knot.around, 2)});
+  }
+  return curls;
+}
+
 /// A band round the start of a bundle.
-Sheet Tie(const std::vector<vec4>& path) {
+HairSolid Tie(const std::vector<vec4>& path) {
   const vec3 forward = glm::normalize(vec3(path[1] - path[0]));
   const vec3 middle = vec3(path[0]) + forward * 0.016f;
   const float radius = path[0].w + 0.013f;
   const auto ring = [&](float along, float grow) {
     return vec4(middle + forward * along, radius + grow);
   };
-  return Bundled(
-      {ring(-.009f, -.008f), ring(-.006f, .003f), ring(.006f, .003f), ring(.009f, -.008f)}, 0);
+  return {
+      Bundled({ring(-.009f, -.008f), ring(-.006f, .004f), ring(.006f, .004f), ring(.009f, -.008f)},
+              0),
+      .1f};
 }
 
 std::vector<vec4> OtherSide(std::vector<vec4> path) {
@@ -162,26 +199,26 @@ std::vector<vec4> OtherSide(std::vector<vec4> path) {
 }
 
 HairStyle Ponytail(std::string title, Layers front, float length) {
-  const std::vector<vec4> path{{0, 1.505f, -.170f, .014f},
-                               {0, 1.490f, -.228f, .028f},
-                               {0, 1.49f - .28f * length, -.262f, .044f},
-                               {.012f, 1.49f - .64f * length, -.236f, .036f},
-                               {.03f, 1.49f - length, -.226f, .006f}};
-  const Cut cut{.locks = 7, .rows = 13, .ragged = .14f, .chains = 1, .swingFrom = .25f};
+  const std::vector<vec4> path{{0, 1.478f, -.155f, .016f},
+                               {0, 1.458f, -.212f, .028f},
+                               {0, 1.46f - .28f * length, -.250f, .046f},
+                               {.025f, 1.46f - .64f * length, -.226f, .040f},
+                               {.07f, 1.46f - length, -.210f, .006f}};
+  const Cut cut{.locks = 7, .ragged = .14f, .chains = 1, .swingFrom = .25f, .belowHats = true};
   return {std::move(title),
-          front + Gathered(179, 105) + Layers{{Bundled(path, .2f), cut}},
+          front + Gathered(179, 114) + Layers{{Bundled(path, .2f), cut}},
           {Tie(path)}};
 }
 
 HairStyle TwinTails() {
-  const std::vector<vec4> path{{.148f, 1.535f, -.082f, .012f},
-                               {.198f, 1.522f, -.104f, .022f},
-                               {.232f, 1.440f, -.110f, .038f},
-                               {.216f, 1.340f, -.110f, .032f},
-                               {.232f, 1.240f, -.120f, .005f}};
-  const Cut cut{.locks = 5, .rows = 12, .ragged = .14f, .chains = 1, .swingFrom = .25f};
+  const std::vector<vec4> path{{.148f, 1.520f, -.082f, .012f},
+                               {.202f, 1.506f, -.100f, .024f},
+                               {.238f, 1.430f, -.104f, .044f},
+                               {.220f, 1.330f, -.108f, .038f},
+                               {.240f, 1.230f, -.120f, .005f}};
+  const Cut cut{.locks = 5, .ragged = .14f, .chains = 1, .swingFrom = .25f, .belowHats = true};
   return {"Twin tails",
-          StraightFringe() + SideLocks(.05f) + Gathered(119, 95) + Pair(Bundled(path, .3f), cut),
+          StraightFringe() + SideLocks(.05f) + Gathered(119, 100) + Pair(Bundled(path, .3f), cut),
           {Tie(path), Tie(OtherSide(path))}};
 }
 
@@ -192,33 +229,32 @@ HairStyle TwinBuns() {
                              {.184f, 1.424f, -.114f, .022f},
                              {.184f, 1.424f, -.116f, .000f}},
                             .45f);
-  const Cut cut{.locks = 6, .rows = 10, .taper = .1f, .ragged = 0, .stray = 0};
+  const Cut cut{.locks = 6, .taper = .1f, .ragged = 0, .stray = 0, .belowHats = true};
   return {"Twin buns", CurtainFringe(98) + Gathered(124, 118) + Pair(bun, cut)};
 }
 
-HairLayer Loose(Sheet sheet, int locks, int rows) {
-  return {std::move(sheet),
-          {.locks = locks, .rows = rows, .thickness = .013f, .taper = .25f, .chains = 5}};
+Layers Loose(Sheet sheet) {
+  return {{std::move(sheet),
+           {.locks = 15, .thickness = .016f, .taper = .17f, .ragged = .05f, .chains = 4}}};
 }
 
 }  // namespace
 
 std::vector<HairStyle> HairStyles(Gender gender) {
   if (gender == Gender::Female) {
-    return {{"Long and swept",
-             SweptFringe() + SideLocks(.07f) + Layers{Loose(LooseBack(.31f), 17, 16)}},
+    return {{"Long and swept", SweptFringe() + SideLocks(.07f) + Loose(LooseBack(.32f))},
             {"Bob", StraightFringe() + Bob()},
-            Ponytail("Ponytail", SweptFringe(), .32f),
+            Ponytail("Ponytail", SweptFringe() + SideLocks(.04f), .32f),
             TwinTails(),
-            {"Waves", CurtainFringe(104) + Layers{Loose(Waved(LooseBack(.38f), 4, .014f), 14, 24)}},
+            {"Waves", CurtainFringe(104) + Loose(Waved(LooseBack(.39f), 3.6f, .017f))},
             TwinBuns()};
   }
   return {{"Tousled", TousledFringe() + Crown() + ShortBack(1)},
-          {"Quiff", Quiff() + ShortBack(.55f)},
+          {"Quiff", Quiff(1) + ShortBack(.55f), {}, .036f},
           {"Curtains", CurtainFringe(94) + Crown() + ShortBack(1)},
-          {"Spikes", Tufts(76, 0) + ShortBack(.4f)},
-          {"Curls", Tufts(93, 1) + ShortBack(.5f)},
-          Ponytail("Tied back", Quiff(), .2f)};
+          {"Spikes", Spikes() + ShortBack(.4f)},
+          {"Curls", ShortBack(.3f), Curls()},
+          Ponytail("Tied back", Quiff(.65f), .2f)};
 }
 
 }  // namespace corvane::bake

@@ -6,11 +6,11 @@
 #include "bake/face/occlusion.h"
 #include "bake/kit/paint.h"
 
-// Hats are modelled upright round the origin, and then set on the head.
+// Hats are modelled upright over a ball of radius 0.2 round the origin, and then set on the head.
 namespace corvane::bake {
 namespace {
 
-constexpr float kRim = hat_fit::kRimHeight;
+constexpr float kRadius = 0.202f;
 
 vec4 Dye(uint32_t hex) { return {Linear(Rgb(hex)), 1}; }
 
@@ -49,11 +49,10 @@ Surface Turned(const std::vector<vec2>& profile, uint32_t color, Weave weave, in
 /// A crown that clears all hair and is `extra` taller. It tucks in below, to close the gap to short
 /// hair.
 std::vector<vec2> Dome(float extra) {
-  constexpr float kRadius = hat_fit::kRadius + 0.004f;
-  constexpr int kRows = 8;
-  std::vector<vec2> profile{{0.158f, kRim + 0.002f}, {0.200f, kRim - 0.004f}};
+  constexpr int kRows = 9;
+  std::vector<vec2> profile{{0.15f, 0.006f}, {kRadius - 0.008f, -0.006f}};
   for (int i = 0; i < kRows; ++i) {
-    const float angle = glm::mix(std::asin(kRim / kRadius), kPi / 2 - 0.001f, i / (kRows - 1.0f));
+    const float angle = (kPi / 2 - 0.001f) * i / (kRows - 1);
     profile.emplace_back(kRadius * std::cos(angle),
                          kRadius * std::sin(angle) + extra * Ramp(0.2f, 1.7f, angle));
   }
@@ -78,27 +77,27 @@ Surface Joined(std::initializer_list<Surface> pieces) {
 }
 
 Surface Cuff(uint32_t color) {
-  return Turned({{0.196f, kRim - 0.008f},
-                 {0.214f, kRim - 0.012f},
-                 {0.223f, kRim + 0.002f},
-                 {0.211f, kRim + 0.046f},
-                 {0.201f, kRim + 0.055f},
-                 {0.185f, kRim + 0.054f}},
+  return Turned({{0.186f, -0.012f},
+                 {0.203f, -0.018f},
+                 {0.213f, -0.006f},
+                 {0.211f, 0.040f},
+                 {0.203f, 0.050f},
+                 {0.19f, 0.05f}},
                 color, Weave::Rib);
 }
 
 Surface Beanie() {
-  return Joined({Turned(Dome(0.022f), 0xE8A23A, Weave::Rib), Cuff(0xF0B04A),
-                 Blob({0, 0.254f, 0}, vec3(0.038f), 0xFFF4E2),
-                 Blob({0.082f, kRim + 0.022f, 0.203f}, {0.02f, 0.014f, 0.004f}, 0x4A3830,
-                      Turn(22, {0, 1, 0}) * Turn(-14, {1, 0, 0}))});
+  return Joined(
+      {Turned(Dome(0.022f), 0xE8A23A, Weave::Rib), Cuff(0xF0B04A),
+       Blob({0, 0.246f, 0}, vec3(0.038f), 0xFFF4E2),
+       Blob({0.080f, 0.017f, 0.197f}, {0.02f, 0.014f, 0.004f}, 0x4A3830, Turn(22, {0, 1, 0}))});
 }
 
 Surface BearBeanie() {
   const quat lean = Turn(-36, {0, 0, 1}) * Turn(14, {1, 0, 0});
   const Surface ear =
-      Joined({Blob({0.132f, 0.190f, 0.035f}, {0.050f, 0.050f, 0.026f}, 0xF6E9DA, lean),
-              Blob({0.135f, 0.191f, 0.053f}, {0.030f, 0.030f, 0.012f}, 0xF4A6AC, lean)});
+      Joined({Blob({0.128f, 0.174f, 0.035f}, {0.050f, 0.050f, 0.026f}, 0xF6E9DA, lean),
+              Blob({0.131f, 0.175f, 0.053f}, {0.030f, 0.030f, 0.012f}, 0xF4A6AC, lean)});
   return Joined({Turned(Dome(0.004f), 0xF6E9DA, Weave::Rib), Cuff(0xFFF6EA), ear, Mirrored(ear)});
 }
 
@@ -115,22 +114,22 @@ Surface Cap() {
     const float across = 2 * u - 1;
     const float reach =
         section.x * (0.012f + 0.115f * Power(1 - Power(std::abs(across), 2.6f), 0.75f));
-    const vec3 root(0.198f * std::sin(across * 1.08f), kRim, 0.198f * std::cos(across * 1.08f));
+    const vec3 root(0.192f * std::sin(across * 1.08f), -0.003f, 0.192f * std::cos(across * 1.08f));
     const float droop = reach * (0.12f + 0.42f * across * across);
     return Vertex{.position = root + vec3(0.1f * across * reach, section.y + 0.003f - droop, reach),
                   .uv = WeaveUv(Weave::Felt, u, v),
                   .color = Dye(0xE8563F)};
   });
-  const quat facing = Turn(-31, {1, 0, 0});
+  const quat facing = Turn(-22, {1, 0, 0});
   return Joined({Turned(Dome(0.008f), 0x2F4A7C, Weave::Panel), peak,
-                 Blob({0, 0.219f, 0}, {0.016f, 0.008f, 0.016f}, 0xE8563F),
-                 Blob({0, 0.110f, 0.181f}, {0.034f, 0.034f, 0.006f}, 0xFFF6EA, facing),
-                 Blob({0, 0.112f, 0.185f}, {0.018f, 0.018f, 0.005f}, 0xE8563F, facing)});
+                 Blob({0, 0.211f, 0}, {0.016f, 0.008f, 0.016f}, 0xE8563F),
+                 Blob({0, 0.076f, 0.186f}, {0.034f, 0.034f, 0.006f}, 0xFFF6EA, facing),
+                 Blob({0, 0.078f, 0.191f}, {0.018f, 0.018f, 0.005f}, 0xE8563F, facing)});
 }
 
 Surface Brim(float reach, float droop, uint32_t color, Weave weave) {
   const auto at = [=](float share, float rise) {
-    return vec2(0.204f + reach * share, kRim + rise - droop * share * (0.6f + 0.4f * share));
+    return vec2(0.198f + reach * share, rise - droop * share * (0.6f + 0.4f * share));
   };
   return Turned({at(-0.1f, -0.005f), at(0.92f, -0.005f), at(1, 0), at(0.93f, 0.005f),
                  at(0.5f, 0.005f), at(0, 0.006f)},
@@ -138,22 +137,19 @@ Surface Brim(float reach, float droop, uint32_t color, Weave weave) {
 }
 
 Surface Band(uint32_t color) {
-  return Turned({{0.209f, kRim + 0.003f},
-                 {0.214f, kRim + 0.008f},
-                 {0.204f, kRim + 0.038f},
-                 {0.194f, kRim + 0.042f}},
-                color, Weave::Felt);
+  return Turned({{0.2f, 0.003f}, {0.207f, 0.008f}, {0.203f, 0.042f}, {0.194f, 0.046f}}, color,
+                Weave::Felt);
 }
 
 Surface BucketHat() {
-  return Joined({Turned({{0.158f, kRim},
-                         {0.208f, kRim},
-                         {0.200f, 0.10f},
-                         {0.178f, 0.178f},
-                         {0.168f, 0.200f},
-                         {0.150f, 0.210f},
-                         {0.08f, 0.217f},
-                         {0.0002f, 0.219f}},
+  return Joined({Turned({{0.15f, 0},
+                         {kRadius, 0},
+                         {0.192f, 0.07f},
+                         {0.168f, 0.160f},
+                         {0.158f, 0.184f},
+                         {0.138f, 0.196f},
+                         {0.07f, 0.204f},
+                         {0.0002f, 0.206f}},
                         0xD9C9A4, Weave::Felt),
                  Brim(0.062f, 0.04f, 0xD9C9A4, Weave::Straw), Band(0x566B48)});
 }
@@ -162,37 +158,34 @@ Surface SunHat() {
   constexpr uint32_t kRibbon = 0xE8607A;
   const quat side = Turn(48, {0, 1, 0});
   const auto loop = [&](float hand) {
-    return Blob(side * vec3(hand * 0.034f, kRim + 0.034f, 0.211f), {0.034f, 0.022f, 0.012f},
-                kRibbon, side * Turn(hand * 16, {0, 0, 1}));
+    return Blob(side * vec3(hand * 0.034f, 0.030f, 0.208f), {0.034f, 0.022f, 0.012f}, kRibbon,
+                side * Turn(hand * 16, {0, 0, 1}));
   };
   return Joined({Turned(Dome(0.002f), 0xF0D49A, Weave::Straw, 27),
                  Brim(0.112f, 0.03f, 0xF0D49A, Weave::Straw), Band(kRibbon), loop(1), loop(-1),
-                 Blob(side * vec3(0, kRim + 0.028f, 0.219f), vec3(0.013f), 0xD04A66)});
+                 Blob(side * vec3(0, 0.025f, 0.215f), vec3(0.013f), 0xD04A66)});
 }
 
 Surface Beret() {
-  Surface beret = Joined({Turned({{0.200f, kRim + 0.012f},
-                                  {0.222f, 0.072f},
-                                  {0.242f, 0.100f},
-                                  {0.243f, 0.126f},
-                                  {0.224f, 0.156f},
-                                  {0.180f, 0.186f},
-                                  {0.120f, 0.208f},
-                                  {0.06f, 0.219f},
-                                  {0.0002f, 0.222f}},
+  Surface beret = Joined({Turned({{0.196f, 0.012f},
+                                  {0.212f, 0.028f},
+                                  {0.230f, 0.058f},
+                                  {0.231f, 0.090f},
+                                  {0.212f, 0.128f},
+                                  {0.172f, 0.166f},
+                                  {0.118f, 0.194f},
+                                  {0.06f, 0.207f},
+                                  {0.0002f, 0.211f}},
                                  0xC23B4A, Weave::Felt),
-                          Blob({0, 0.23f, 0}, {0.008f, 0.02f, 0.008f}, 0xC23B4A)});
+                          Blob({0, 0.219f, 0}, {0.008f, 0.02f, 0.008f}, 0xC23B4A)});
   for (Vertex& vertex : beret.vertices) {
     // It slouches to the left.
-    const float slouch = Ramp(0.06f, 0.12f, vertex.position.y);
+    const float slouch = Ramp(0.02f, 0.08f, vertex.position.y);
     vertex.position +=
         slouch * vec3(0.02f, -0.5f * Power(std::max(vertex.position.x, 0.0f), 2) + 0.006f, 0);
   }
   ComputeNormals(beret);
-  return Joined({beret, Turned({{0.158f, kRim},
-                                {0.204f, kRim - 0.006f},
-                                {0.211f, kRim + 0.002f},
-                                {0.208f, kRim + 0.02f}},
+  return Joined({beret, Turned({{0.15f, 0}, {0.197f, -0.008f}, {0.204f, 0}, {0.203f, 0.02f}},
                                0x4A2C30, Weave::Felt)});
 }
 
@@ -208,7 +201,7 @@ Model BuildHat(const HatStyle& style, const std::string& name) {
   const quat lean(vec3(0, 1, 0), hat_fit::kAxis);
   Surface hat = style.make();
   for (Vertex& vertex : hat.vertices) {
-    vertex.position = hat_fit::kCentre + lean * vertex.position;
+    vertex.position = hat_fit::kCentre + lean * vertex.position * (hat_fit::kRadius / 0.2f);
     vertex.normal = lean * vertex.normal;
     vertex.skin = Skin::Rigid(kHead);
   }

@@ -8,13 +8,12 @@
 
 namespace corvane::bake {
 
-/// Hats are turned about an axis that leans back from the middle of the head. Above their rim they
-/// enclose a ball, and all hair stays within that ball: so any hat fits over any hair.
+/// A hat encloses the half of this ball that its axis points to, and on that side all hair stays
+/// within the ball: so any hat fits over any hair.
 namespace hat_fit {
-inline constexpr vec3 kCentre{0, 1.55f, -0.005f};
+inline constexpr vec3 kCentre{0, 1.582f, -0.008f};
 inline constexpr vec3 kAxis{0, 0.9455f, -0.3256f};
-inline constexpr float kRimHeight = 0.045f;
-inline constexpr float kRadius = 0.207f;
+inline constexpr float kRadius = 0.204f;
 }  // namespace hat_fit
 
 struct HairLayer {
@@ -22,11 +21,19 @@ struct HairLayer {
   Cut cut;
 };
 
+/// A ball of curls, or a band that ties hair: a sheet that closes on itself and is not cut.
+struct HairSolid {
+  Sheet sheet;
+  /// Its brightness against the rest of the hair: 0 to 1.
+  float tone = 1;
+};
+
 struct HairStyle {
   std::string title;
   std::vector<HairLayer> layers;
-  /// Bands that tie the hair, each a sheet that closes on itself.
-  std::vector<Sheet> ties{};
+  std::vector<HairSolid> solids{};
+  /// How thick the hair under the locks is on top of the head.
+  float padding = 0.02f;
 };
 
 /// The first is the default.

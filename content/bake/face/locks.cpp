@@ -41,7 +41,7 @@ struct Lock {
   float middle, halfWidth, length, stray, rise, tone;
 };
 
-/// The joints that swing a sheet: `chains` runs of `kChainJoints` from `first` on.
+/// The joints that swing a sheet: from `first` on, `chains` runs of `kChainJoints` and a tip.
 struct Rig {
   int first, chains;
   float from;
@@ -52,8 +52,8 @@ struct Rig {
     const float joint = (along - from) / (1 - from) * kChainJoints;
     Skin skin = Skin::Rigid(kHead);
     for (int i = 0; i < kChainJoints; ++i) {
-      skin =
-          Mix(skin, Skin::Rigid(first + chain * kChainJoints + i), Ramp(i - 0.4f, i + 0.6f, joint));
+      skin = Mix(skin, Skin::Rigid(first + chain * (kChainJoints + 1) + i),
+                 Ramp(i - 0.4f, i + 0.6f, joint));
     }
     return skin;
   }
@@ -84,18 +84,47 @@ Rig AddRig(const Sheet& sheet, const Cut& cut, Model& model) {
   return rig;
 }
 
-Surface Sweep(const Sheet& sheet, const Cut& cut, const Lock& lock, const Rig& rig) {
+/// The width of a lock at `t` along it, as a share of its full width.
+float Slimness(const Cut& cut, float t) {
+  return Power(1 - Power(1 - (1 - t) / cut.taper, 2), 0.85f);
+}
+
+/// Where along a lock its rows lie, from 0 to 1.
+std::vector<float> Rows(const Sheet& sheet, const Cut& cut, const Lock& lock, float spacing) {
+  constexpr int kSamples = 40;
+  const auto at = [&](int i) { return sheet(lock.middle, lock.length * i / kSamples).position; };
+  std::vector<vec2> effort{{0, 0}};
+  vec3 from = at(0);
+  vec3 heading = glm::normalize(at(1) - from);
+  for (int i = 1; i <= kSamples; ++i) {
+    const float t = static_cast<float>(i) / kSamples;
+    const vec3 step = at(i) - from;
+    const float bend = glm::distance(heading, glm::normalize(step));
+    const float narrowing = Slimness(cut, effort.back().y) - Slimness(cut, t);
+    effort.emplace_back(effort.back().x + glm::length(step) + 0.07f * (bend + narrowing), t);
+    heading = glm::normalize(step);
+    from += step;
+  }
+  const int spans = std::max(4, static_cast<int>(effort.back().x / spacing));
+  std::vector<float> rows;
+  for (int i = 0; i <= spans; ++i) rows.push_back(Curve(effort.back().x * i / spans, effort));
+  return rows;
+}
+
+Surface Sweep(const Sheet& sheet, const Cut& cut, const Lock& lock, const Rig& rig, float spacing) {
   constexpr std::array<vec2, 6> kSection{
-      {{-1, -0.1f}, {-0.62f, 0.66f}, {0, 1}, {0.62f, 0.66f}, {1, -0.1f}, {0, -0.6f}}};
+      {{-1, -0.2f}, {-0.6f, 0.66f}, {0, 1}, {0.6f, 0.66f}, {1, -0.2f}, {0, -0.6f}}};
+  const std::vector<float> rows = Rows(sheet, cut, lock, spacing);
   const SheetPoint middle = sheet(lock.middle, 0.5f);
   const vec3 facing = glm::cross(sheet(lock.middle + 0.01f, 0.5f).position - middle.position,
                                  sheet(lock.middle, 0.51f).position - middle.position);
   const float handed = glm::dot(facing, middle.out) > 0 ? 1 : -1;
   std::vector<vec3> outs;
-  Surface surface = Grid(kSection.size(), cut.rows, true, [&](float u, float v) {
+  Surface surface = Grid(kSection.size(), rows.size(), true, [&](float u, float v) {
     const vec2 section = kSection[std::lround(u * kSection.size())];
-    const float t = glm::mix(v, std::sin(v * kPi / 2), 0.45f);
-    const float slim = Power(1 - Power(1 - (1 - t) / cut.taper, 2), 0.85f);
+    const float t = rows[std::lround(v * (rows.size() - 1))];
+    const float slim = Slimness(cut, t);
+    const float groove = 1 - 0.4f * Power(std::abs(section.x), 3) * slim;
     const float across =
         lock.middle + lock.stray * t * t + handed * section.x * lock.halfWidth * slim;
     const SheetPoint point = sheet(across, t * lock.length);
@@ -103,12 +132,12 @@ Surface Sweep(const Sheet& sheet, const Cut& cut, const Lock& lock, const Rig& r
     outs.push_back(section.y < -0.5f ? -point.out : point.out);
     return Vertex{.position = point.position + point.out * (body * (section.y + lock.rise)),
                   .uv = {0.5f + section.x * 0.24f + lock.rise * 0.7f, t},
-                  .color = vec4(vec3(lock.tone), 1),
+                  .color = vec4(vec3(lock.tone * groove), 1),
                   .skin = rig.SkinAt(across, t * lock.length)};
   });
   // Leaning the normals towards the sheet's lets one highlight run across all locks.
   for (size_t i = 0; i < outs.size(); ++i) {
-    surface.vertices[i].normal = glm::normalize(surface.vertices[i].normal + 0.55f * outs[i]);
+    surface.vertices[i].normal = glm::normalize(surface.vertices[i].normal + 0.4f * outs[i]);
   }
   return surface;
 }
@@ -145,11 +174,22 @@ Sheet Bundled(std::vector<vec4> path, float turns) {
     const vec3 forward = glm::normalize(vec3(at(along + 0.03f) - at(along - 0.03f)));
     // A direction that the path never takes keeps the bundle from twisting by itself.
     const vec3 steady =
-        glm::cross(vec3(path[1] - path[0]), vec3(path.back() - path[0]) - vec3(0, 0.01f, 0));
+        glm::cross(vec3(path[1] - path[0]), vec3(path.back() - path[0]) - vec3(0, 0.01f, 0.001f));
     const vec3 side = glm::normalize(steady - forward * glm::dot(steady, forward));
     const vec3 out = glm::angleAxis(2 * kPi * (across + turns * along), forward) * side;
     const vec4 point = at(along);
     return SheetPoint{vec3(point) + out * point.w, out};
+  };
+}
+
+Sheet Tuft(vec3 root, vec3 middle, vec3 tip, float width) {
+  const vec3 side = glm::normalize(glm::cross(tip - root, root - Skull::kCentre));
+  return [=](float across, float along) {
+    const vec3 from = glm::mix(root, middle, along);
+    const vec3 to = glm::mix(middle, tip, along);
+    return SheetPoint{glm::mix(from, to, along) + side * (width * (across - 0.5f) *
+                                                          (0.35f + 0.65f * Ramp(0, 0.35f, along))),
+                      glm::normalize(glm::cross(side, to - from))};
   };
 }
 
@@ -172,19 +212,19 @@ Sheet Waved(Sheet sheet, float count, float height) {
   };
 }
 
-Surface CutLocks(const Sheet& sheet, const Cut& cut, Model& model) {
+Surface CutLocks(const Sheet& sheet, const Cut& cut, float spacing, Model& model) {
   const Rig rig = AddRig(sheet, cut, model);
   const float width = 1.0f / cut.locks;
   Surface surface;
   for (int i = 0; i < cut.locks; ++i) {
     const auto chance = [&](int which) { return Hash(i, which, cut.locks); };
     const Lock lock{.middle = (i + 0.5f + (cut.locks > 1 ? 0.24f * (chance(0) - 0.5f) : 0)) * width,
-                    .halfWidth = width * (0.72f + 0.16f * chance(1)),
+                    .halfWidth = width * (0.70f + 0.14f * chance(1)),
                     .length = 1 - cut.ragged * chance(2),
                     .stray = width * cut.stray * (2 * chance(3) - 1),
                     .rise = (i % 2 == 0 ? 0.12f : -0.12f) + 0.3f * (chance(4) - 0.5f),
                     .tone = 0.86f + 0.14f * chance(5)};
-    Append(surface, Sweep(sheet, cut, lock, rig));
+    Append(surface, Sweep(sheet, cut, lock, rig, spacing));
   }
   return surface;
 }

@@ -40,6 +40,9 @@ std::vector<Guide> BothSides(std::vector<Guide> guides);
 /// A bundle round a path of (x, y, z, radius), twisted by `turns` over its length.
 Sheet Bundled(std::vector<vec4> path, float turns);
 
+/// One tuft that bends from `root` through `middle` to `tip`.
+Sheet Tuft(vec3 root, vec3 middle, vec3 tip, float width);
+
 Sheet Mirrored(Sheet sheet);
 
 /// `sheet` with `count` waves of `height` along its lower part.
@@ -48,7 +51,7 @@ Sheet Waved(Sheet sheet, float count, float height);
 /// How a sheet is cut.
 struct Cut {
   int locks = 1;
-  int rows = 11;
+
   float thickness = 0.011f;
   /// The share of its length over which a lock narrows to its tip.
   float taper = 0.4f;
@@ -59,9 +62,12 @@ struct Cut {
   /// The number of spring chains across the sheet, and where along it they begin.
   int chains = 0;
   float swingFrom = 0.5f;
+  /// Set for tails and buns: they stand off the head below the rim of any hat.
+  bool belowHats = false;
 };
 
-/// The locks of `sheet`. Its spring chains are added to `model`.
-Surface CutLocks(const Sheet& sheet, const Cut& cut, Model& model);
+/// The locks of `sheet`, with rows of vertices `spacing` apart where they run straight and closer
+/// in bends. Its spring chains are added to `model`.
+Surface CutLocks(const Sheet& sheet, const Cut& cut, float spacing, Model& model);
 
 }  // namespace corvane::bake

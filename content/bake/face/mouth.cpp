@@ -79,7 +79,7 @@ FaceMesh Tongue(const FaceDesign& design) {
 FaceMesh SculptMouth(const FaceDesign& design) {
   FaceMesh mesh = Tongue(design);
   AddCavity(design, mesh);
-  AddTeeth(design, Tissue::UpperTeeth, -0.0062f, 0.014f, 0.008f, mesh);
+  AddTeeth(design, Tissue::UpperTeeth, -0.0052f, 0.014f, 0.008f, mesh);
   AddTeeth(design, Tissue::LowerTeeth, -0.016f, -0.001f, 0.013f, mesh);
   return mesh;
 }

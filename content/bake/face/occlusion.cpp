@@ -26,6 +26,11 @@ vec3 SkyView::View::Place(vec3 position) const {
   return {vec2(local) / kCell + kCells / 2.0f, local.z};
 }
 
+float SkyView::View::Cover(vec3 position) const {
+  const vec3 place = Place(position);
+  return heights[CellOf(place.y) * kCells + CellOf(place.x)] - place.z;
+}
+
 void SkyView::View::Draw(vec3 a, vec3 b, vec3 c) {
   const float area = Cross(b - a, c - a);
   if (std::abs(area) < 1e-6f) return;
@@ -57,15 +62,18 @@ SkyView::SkyView(const Surface& surface) {
   }
 }
 
+bool SkyView::Sees(vec3 position) const {
+  return std::ranges::any_of(
+      views_, [position](const View& view) { return view.Cover(position) < 0.002f; });
+}
+
 float SkyView::Openness(vec3 position, vec3 normal) const {
   float open = 0;
   float all = 0;
   for (const View& view : views_) {
     // More light comes from above.
     const float weight = std::max(glm::dot(normal, view.axes[2]), 0.0f) * (1.3f + view.axes[2].y);
-    const vec3 place = view.Place(position + normal * (kCell / 2));
-    open += weight * Ramp(0.005f, 0.001f,
-                          view.heights[CellOf(place.y) * kCells + CellOf(place.x)] - place.z);
+    open += weight * Ramp(0.005f, 0.001f, view.Cover(position + normal * (kCell / 2)));
     all += weight;
   }
   return open / all;

@@ -15,6 +15,9 @@ class SkyView {
   /// 0 where the surface hides the whole sky from a point that faces `normal`, 1 where none of it.
   float Openness(vec3 position, vec3 normal) const;
 
+  /// Whether any of the sky reaches a point on or near the surface.
+  bool Sees(vec3 position) const;
+
  private:
   struct View {
     /// Across, up, and towards the sky.
@@ -23,6 +26,8 @@ class SkyView {
     std::vector<float> heights;
 
     vec3 Place(vec3 position) const;
+    /// How far the surface reaches beyond `position`, towards the sky.
+    float Cover(vec3 position) const;
     void Draw(vec3 a, vec3 b, vec3 c);
   };
 

@@ -14,13 +14,14 @@ namespace {
 struct LidLoop {
   float offset, lift, hold;
 };
-constexpr std::array<LidLoop, 6> kLidLoops{{{-0.0004f, -0.0070f, 1},
+constexpr std::array<LidLoop, 7> kLidLoops{{{-0.0004f, -0.0070f, 1},
                                             {0, -0.0004f, 1},
-                                            {0.0022f, 0.0008f, 0.97f},
-                                            {0.0075f, 0.0008f, 0.62f},
-                                            {0.0135f, 0.0002f, 0.24f},
-                                            {0.0200f, 0, 0}}};
-constexpr int kLidColumns = 32;
+                                            {0.002f, 0.0008f, 0.97f},
+                                            {0.0052f, 0.001f, 0.62f},
+                                            {0.009f, 0.0006f, 0.26f},
+                                            {0.0145f, 0.0002f, 0.1f},
+                                            {0.02f, 0, 0}}};
+constexpr int kLidColumns = 36;
 constexpr std::array kLipLoops{0.0001f, 0.0014f, 0.0034f, 0.0062f, 0.0095f, 0.0135f, 0.018f};
 constexpr int kLipColumns = 21;
 
@@ -63,10 +64,10 @@ Border AddLips(const FaceDesign& design, FaceMesh& mesh) {
 }
 
 float Spacing(vec3 point) {
-  const float face = Ramp(-0.03f, 0.07f, point.z) * Ramp(1.66f, 1.57f, point.y);
+  const float face = Ramp(-0.07f, 0.04f, point.z) * Ramp(1.66f, 1.56f, point.y);
   const float nose =
       point.z > 0 ? Ramp(0.052f, 0.022f, glm::distance(vec2(point), {0, 1.464f})) : 0;
-  return glm::mix(glm::mix(0.028f, 0.0105f, face), 0.0034f, nose);
+  return glm::mix(glm::mix(0.028f, 0.0092f, face), 0.0034f, nose);
 }
 
 bool InOpening(std::span<const Border> borders, vec3 point) {

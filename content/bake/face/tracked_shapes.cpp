@@ -9,7 +9,7 @@ namespace {
 
 /// How far a closing upper lid passes the lower one, so that it closes the widest eye variant too.
 constexpr float kBlinkOverlap = 0.0065f;
-constexpr vec3 kJawDrop{0, -0.036f, -0.010f};
+constexpr vec3 kJawDrop{0, -0.033f, -0.010f};
 
 using Movement = vec3 (*)(const FaceDesign&, const FaceVertex&);
 
@@ -21,18 +21,26 @@ vec3 ArchLids(const FaceDesign& design, const FaceVertex& vertex, float upper, f
   return MoveLids(design, outline, vertex);
 }
 
+/// How the band and the lashes swing round the edge of a closing upper lid, in the face plane.
+vec2 SwingLash(const FaceDesign& design, const FaceVertex& vertex) {
+  const vec2 fromRoot = vec2(vertex.position) - vertex.anchor;
+  const vec2 fromEdge = vertex.anchor - design.eye.At(vertex.lidAngle);
+  const vec2 upright = vec2(0.25f * fromEdge.x, 0.85f * vertex.lidOffset) - fromEdge;
+  const vec2 lowered = 0.85f * vec2(Turn(-72, {0, 0, 1}) * vec3(fromRoot, 0)) - fromRoot;
+  return upright * Ramp(-0.2f, 0.3f, std::sin(vertex.lidAngle)) + lowered;
+}
+
 vec3 Blink(const FaceDesign& design, const FaceVertex& vertex) {
   constexpr float kLowerRise = 0.011f;
   if (vertex.tissue == Tissue::Sclera || vertex.position.x < 0) return {};
   const float drop = design.eye.upper + design.eye.lower - kLowerRise + kBlinkOverlap;
-  const float arch = std::sin(vertex.lidAngle);
   vec3 move = ArchLids(design, vertex, -drop, -kLowerRise);
-  move.z += vertex.lidHold * (arch > 0 ? 0.003f * Power(arch, 0.5f) : 0.001f * arch);
-  if (vertex.tissue == Tissue::Lash && arch > 0) {
-    // The band and the lashes swing round with the lid, to lie below its edge.
-    const float reach = vertex.position.y - design.eye.At(vertex.lidAngle).y;
-    move.y -= 0.8f * std::max(vertex.position.y - vertex.anchor.y, 0.0f) + 0.15f * reach;
+  if (vertex.tissue == Tissue::Lash) {
+    move = design.skull.Slide(vertex.position, vec2(move) + SwingLash(design, vertex));
+    move.z += 0.001f;
   }
+  const float arch = std::sin(vertex.lidAngle);
+  move.z += vertex.lidHold * (arch > 0 ? 0.003f * Power(arch, 0.5f) : 0.001f * arch);
   return move;
 }
 
@@ -56,7 +64,9 @@ float JawShare(const FaceDesign& design, const FaceVertex& vertex) {
   if (vertex.tissue != Tissue::Skin && vertex.tissue != Tissue::Cavity) return 0;
   const float side = PlaceAtMouth(design.mouth, vertex).side;
   const float share = side > 0 ? 0.2f * Power(1 - side, 1.6f) : 0.2f - 0.8f * side;
-  return share * Ramp(1.48f, 1.435f, vertex.anchor.y) * Ramp(-0.03f, 0.08f, vertex.position.z);
+  // The chin drops less than the lip, which keeps the face round.
+  return share * glm::mix(1.0f, 0.7f, Ramp(1.405f, 1.36f, vertex.anchor.y)) *
+         Ramp(1.48f, 1.435f, vertex.anchor.y) * Ramp(-0.03f, 0.08f, vertex.position.z);
 }
 
 vec3 JawForward(const FaceDesign& d, const FaceVertex& v) {
@@ -115,8 +125,10 @@ vec3 Purse(const FaceDesign& d, const FaceVertex& v, float narrowing, float part
          Flesh(d, v, at.lips, {0, parting * at.side + 0.2f * at.above, 0.008f});
 }
 
-vec3 Funnel(const FaceDesign& d, const FaceVertex& v) { return Purse(d, v, 0.36f, 0.009f); }
-vec3 Pucker(const FaceDesign& d, const FaceVertex& v) { return Purse(d, v, 0.5f, 0.0005f); }
+vec3 Funnel(const FaceDesign& d, const FaceVertex& v) {
+  return Purse(d, v, 0.32f, 0.005f) + 0.3f * JawOpen(d, v);
+}
+vec3 Pucker(const FaceDesign& d, const FaceVertex& v) { return Purse(d, v, 0.45f, 0); }
 
 vec3 MouthSideways(const FaceDesign& d, const FaceVertex& v) {
   return Flesh(d, v, PlaceAtMouth(d.mouth, v).around, {0.016f, 0.001f, 0});
@@ -194,10 +206,10 @@ vec3 BrowOuterUp(const FaceDesign& d, const FaceVertex& v) {
 
 vec3 CheekPuff(const FaceDesign& d, const FaceVertex& v) {
   if (v.tissue != Tissue::Skin) return 0.3f * Pucker(d, v);
-  const vec3 left(std::abs(v.position.x), v.position.y, v.position.z);
-  const float cheek =
-      Hill(glm::length((left - vec3(0.1f, 1.425f, 0.1f)) / vec3(0.075f, 0.058f, 0.11f)));
-  return 0.018f * cheek * d.skull.Normal(v.position) + 0.3f * Pucker(d, v);
+  const vec3 from = LeftSide(v.position) - vec3(0.1f, 1.43f, 0.1f);
+  const float cheek = Hill(glm::length(from / vec3(0.095f, 0.085f, 0.13f))) *
+                      Ramp(1.48f, 1.44f, v.anchor.y) * (1 - PlaceAtMouth(d.mouth, v).lips);
+  return 0.015f * cheek * d.skull.Normal(v.position) + 0.3f * Pucker(d, v);
 }
 
 vec3 Sneer(const FaceDesign& d, const FaceVertex& v) {
