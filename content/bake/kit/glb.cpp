@@ -11,6 +11,7 @@ namespace {
 
 enum ComponentType { kByte = 5121, kShort = 5123, kFloat = 5126 };
 enum Target { kNoTarget = 0, kVertices = 34962, kIndices = 34963 };
+constexpr int kClampToEdge = 33071;
 
 Json List(vec3 v) { return {v.x, v.y, v.z}; }
 vec4 Xyzw(quat q) { return {q.x, q.y, q.z, q.w}; }
@@ -171,8 +172,9 @@ class GlbWriter {
       const int image =
           Push("images", {{"bufferView", View(EncodePng(material.picture), kNoTarget)},
                           {"mimeType", "image/png"}});
+      const int sampler = Push("samplers", {{"wrapS", kClampToEdge}, {"wrapT", kClampToEdge}});
       json["pbrMetallicRoughness"]["baseColorTexture"]["index"] =
-          Push("textures", {{"source", image}});
+          Push("textures", {{"source", image}, {"sampler", sampler}});
     }
     return materials_[material.name] = Push("materials", json);
   }

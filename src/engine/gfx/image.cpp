@@ -38,6 +38,7 @@ void Image::Paste(const Image& source, int x, int y) {
 
 void Premultiply(std::span<Pixel> pixels) {
   for (Pixel& p : pixels) {
+    if (p.a == 255) continue;
     const auto scale = [&](int c) { return static_cast<std::uint8_t>((c * p.a + 127) / 255); };
     p = {scale(p.r), scale(p.g), scale(p.b), p.a};
   }

@@ -17,18 +17,43 @@ namespace {
 // Textures are made on worker threads and belong to no module, so the process counts them.
 std::atomic<int> liveCount = 0;
 
+/// Down to a 32nd of the size.
+constexpr int kMaxLevels = 6;
+
 bool IsOpaque(const Image& image) {
   return std::ranges::all_of(image.Pixels(), [](Pixel pixel) { return pixel.a == 255; });
 }
 
 void SetParameter(GLenum name, GLint value) { glTexParameteri(GL_TEXTURE_2D, name, value); }
 
-/// Sends `size` pixels to `at` of the bound texture, from rows that lie `rowLength` pixels apart.
-void UploadRows(glm::ivec2 at, glm::ivec2 size, GLenum format, const void* first, int rowLength) {
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, size.x, size.y, format, GL_UNSIGNED_BYTE, first);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+/// Half as wide and high, each pixel the mean of four; both sides are at least 2.
+Image Halved(const Image& image) {
+  Image half(image.Width() / 2, image.Height() / 2);
+  for (int y = 0; y < half.Height(); ++y) {
+    for (int x = 0; x < half.Width(); ++x) {
+      // Two channels at a time, each with eight spare bits for the sum.
+      constexpr std::uint32_t kPair = 0x00FF00FF;
+      std::uint32_t even = 0x00020002, odd = even;
+      for (const Pixel pixel : {image.At(2 * x, 2 * y), image.At(2 * x + 1, 2 * y),
+                                image.At(2 * x, 2 * y + 1), image.At(2 * x + 1, 2 * y + 1)}) {
+        even += std::bit_cast<std::uint32_t>(pixel) & kPair;
+        odd += (std::bit_cast<std::uint32_t>(pixel) >> 8) & kPair;
+      }
+      half.At(x, y) = std::bit_cast<Pixel>(((even >> 2) & kPair) | (((odd >> 2) & kPair) << 8));
+    }
+  }
+  return half;
+}
+
+/// Sends `image` to `at` of the bound texture, and its halves to the smaller of its `levels`.
+/// glGenerateMipmap would stall a software rasteriser for several frames, and redo the whole
+/// texture.
+void UploadLevels(const Image& image, glm::ivec2 at, int levels, int level = 0) {
+  glTexSubImage2D(GL_TEXTURE_2D, level, at.x, at.y, image.Width(), image.Height(), GL_RGBA,
+                  GL_UNSIGNED_BYTE, image.Pixels().data());
+  if (level + 1 < levels && std::min(image.Width(), image.Height()) > 1) {
+    UploadLevels(Halved(image), at / 2, levels, level + 1);
+  }
 }
 
 }  // namespace
@@ -104,9 +129,7 @@ void Texture::Bind(Gpu& gpu) const {
 void Texture::Create(Gpu& gpu) const {
   texture_ = GlObject(gpu, GlObject::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, texture_.Name());
-  const auto longest = static_cast<unsigned>(std::max(size_.x, size_.y));
-  glTexStorage2D(GL_TEXTURE_2D, options_.mipmaps ? static_cast<int>(std::bit_width(longest)) : 1,
-                 SingleChannel() ? GL_R8 : GL_RGBA8, size_.x, size_.y);
+  glTexStorage2D(GL_TEXTURE_2D, Levels(), SingleChannel() ? GL_R8 : GL_RGBA8, size_.x, size_.y);
   // Blending two levels would double the cost of every sample for little that the eye can see.
   SetParameter(GL_TEXTURE_MIN_FILTER, options_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -121,21 +144,30 @@ void Texture::Create(Gpu& gpu) const {
   changed_ = {0, 0, size_.x, size_.y};
 }
 
+int Texture::Levels() const {
+  const auto shortest = static_cast<unsigned>(std::min(size_.x, size_.y));
+  return options_.mipmaps ? std::min(static_cast<int>(std::bit_width(shortest)), kMaxLevels) : 1;
+}
+
 void Texture::UploadChanged() const {
-  const glm::ivec2 at(changed_);
-  const glm::ivec2 size = glm::ivec2(changed_.z, changed_.w) - at;
+  // Whole pixels of the smallest level, so that each level follows from this part alone.
+  const int block = 1 << (Levels() - 1);
+  const glm::ivec2 at = glm::ivec2(changed_) / block * block;
+  const glm::ivec2 size =
+      glm::min((glm::ivec2(changed_.z, changed_.w) + block - 1) / block * block, size_) - at;
   changed_ = glm::ivec4(0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (SingleChannel()) {
-    UploadRows(at, size, GL_RED, values_.data() + at.y * size_.x + at.x, size_.x);
-  } else if (opaque_) {
-    UploadRows(at, size, GL_RGBA, &Pixels().At(at.x, at.y), size_.x);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, at.y, size_.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
+                    values_.data() + at.y * size_.x);
+  } else if (opaque_ && size == size_) {
+    UploadLevels(Pixels(), at, Levels());
   } else {
     Image part(size.x, size.y);
     part.Paste(Pixels(), -at.x, -at.y);
     Premultiply(part.Pixels());
-    UploadRows(at, size, GL_RGBA, part.Pixels().data(), size.x);
+    UploadLevels(part, at, Levels());
   }
-  if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   if (!file_.empty()) image_ = {};
 }
 

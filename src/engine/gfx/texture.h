@@ -62,6 +62,7 @@ class Texture : public Asset {
 
  private:
   bool SingleChannel() const { return !values_.empty(); }
+  int Levels() const;
   void MarkChanged(int x, int y, int width, int height);
   void Create(Gpu& gpu) const;
   void UploadChanged() const;

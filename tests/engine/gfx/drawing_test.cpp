@@ -181,6 +181,19 @@ TEST_F(Drawing, UpdatesOfATextureReachTheScreen) {
   EXPECT_THAT(Shot().At(45, 48), IsAbout(Pixel{200, 200, 200, 255}));
 }
 
+TEST_F(Drawing, AShrunkPictureShowsTheMeanOfItsVisiblePixels) {
+  Image stripes(163, 163, Pixel{0, 255, 0, 0});
+  for (int x = 0; x < stripes.Width(); x += 4) stripes.Paste(Image(1, 163, kRed), x, 0);
+  Material& material = AddSheet(kWhite).FirstMaterial();
+  material.blend = Blending::Alpha;
+  material.texture = std::make_shared<Texture>(stripes);
+  EXPECT_THAT(At(Shot(), 0.5f, -0.5f), IsAbout(Pixel{64, 0, 0, 255}));
+
+  material.texture->Update(101, 101, Image(62, 62, kBlue));
+  EXPECT_EQ(At(Shot(), 0.6f, -0.6f), kBlue);
+  EXPECT_THAT(At(Shot(), -0.5f, -0.5f), IsAbout(Pixel{64, 0, 0, 255}));
+}
+
 TEST_F(Drawing, DrawsAsBeforeInAReplacedContext) {
   auto mesh = Sheet();
   mesh->morphTargets = {{"wide", {{{kRight}, 1}}}};
