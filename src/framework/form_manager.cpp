@@ -4,6 +4,7 @@
 #include <ranges>
 #include <utility>
 
+#include "engine/canvas/canvas.h"
 #include "engine/core/error.h"
 #include "engine/core/guarded.h"
 #include "engine/core/log.h"
@@ -26,6 +27,8 @@ FormManager::FormManager(const EventBus& events, const FrameworkSettings& settin
 void FormManager::OnWake() {
   plainRoot_ = SceneObject::Create("Forms", &Object());
   cameraRoot_ = SceneObject::Create("CameraForms", &Object());
+  plainRoot_->Add<Canvas>();
+  cameraRoot_->Add<Canvas>().mode = CanvasMode::Camera;
 
   for (const auto& [name, depth] : settings_.formGroups) {
     SceneObject& object = SceneObject::Create(name, plainRoot_.Get());

@@ -5,10 +5,21 @@
 #include <optional>
 #include <utility>
 
+#include "engine/canvas/fonts.h"
 #include "engine/core/error.h"
+#include "engine/core/services.h"
 #include "framework/data_loading.h"
 
 namespace corvane {
+namespace {
+
+/// Han characters take different shapes in these languages.
+const char* FontLanguage(Language language) {
+  if (language == Language::Japanese) return "ja";
+  return language == Language::ChineseTraditional ? "zh-Hant" : "zh-Hans";
+}
+
+}  // namespace
 
 std::string_view LanguageName(Language language) {
   constexpr std::array kNames = {"English", "ChineseSimplified", "ChineseTraditional",
@@ -32,6 +43,7 @@ void Localizer::LoadDictionary(const std::string& assetPath, UserData userData) 
     StringStore store(chosen);
     if (!parser->ParseData(store, AsText(content), userData)) Fail("it is not a valid dictionary");
     strings = std::move(store);
+    Service<Fonts>().SetLanguage(FontLanguage(chosen));
   };
   LoadAndParse(*this, assetPath, parse, [=, this](const std::optional<std::string>& error) {
     if (error) return events_.Fire(DictionaryLoadFailed{assetPath, *error, userData});
