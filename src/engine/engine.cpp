@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/pointer.h"
 #include "engine/canvas/tween.h"
@@ -19,6 +20,7 @@ Engine::Engine() {
   Service<Console>();  // First in, last out: every other service can log to its end.
   RegisterSceneTypes();
   RegisterGraphicsTypes();
+  RegisterAnimationTypes();
   RegisterCanvasTypes();
 }
 
@@ -40,8 +42,10 @@ void Engine::RunFrame(double seconds, bool draw) {
   DeliverLoads();
   Service<Routines>().ResumeAfterUpdates();
 
+  StepAnimators();
   StepTweens();
   world.RunLateFrames();
+  StepCloth();
 
   if (draw) RunGuarded("drawing", [] { Service<Graphics>().DrawScreen(); });
 
