@@ -50,6 +50,7 @@ void Engine::RunFrame(double seconds, bool draw) {
   if (draw) RunGuarded("drawing", [] { Service<Graphics>().DrawScreen(); });
 
   Service<Routines>().ResumeAtEndOfFrame();
+  if (!lockstep) Service<AssetLoader>().Advance();
   world.FreeDestroyed();
 }
 

@@ -10,6 +10,7 @@
 #include "framework/framework_base.h"
 #include "framework/framework_test.h"
 #include "framework/object_pools.h"
+#include "framework/record_pool.h"
 #include "framework/web_requests.h"
 
 namespace corvane {
@@ -80,6 +81,22 @@ TEST_F(FrameworkTest, APoolFreesOnlyUnusedObjectsWhenExpiredOrOverCapacity) {
   Step(600);
   EXPECT_EQ(TakeTrace(), "recent");
   EXPECT_NE(pool.Spawn("shared"), nullptr);
+}
+
+TEST_F(FrameworkTest, ARecordIsReusedClearedAndNeverWhileItIsHeld) {
+  struct Record {
+    void Clear() { text.clear(); }
+    std::string text;
+  };
+  auto first = AcquireRecord<Record>();
+  const Record* address = first.get();
+  first->text = "used";
+  const auto second = AcquireRecord<Record>();
+  EXPECT_NE(second, first);
+  first.reset();
+  first = AcquireRecord<Record>();
+  EXPECT_EQ(first.get(), address);
+  EXPECT_EQ(first->text, "");
 }
 
 TEST_F(FrameworkTest, RequestsAndDownloadsAnswerByEventAndAHalfDownloadReplacesNothing) {

@@ -146,8 +146,10 @@ void AssetLoader::Settle(Pending& load, std::optional<LoadFailure> failure) {
   }
 }
 
+void AssetLoader::Advance() { Service<DecodeJobs>().Deliver(); }
+
 void AssetLoader::Deliver() {
-  Service<DecodeJobs>().Deliver();
+  Advance();
   // The bound ends the frame's work even when every answer asks for another cached asset.
   const int last = lastRequest_ + 256;
   for (auto next = requests_.begin(); next != requests_.end() && next->first <= last;) {

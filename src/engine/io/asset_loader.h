@@ -76,6 +76,10 @@ class AssetLoader : public Tracked {
   /// Calls the callbacks that are due, those of loads that they start included. Once a frame.
   void Deliver();
 
+  /// Starts on the dependencies of the files that have been decoded, and calls no request's
+  /// callback. Between two deliveries it saves a nested asset a frame.
+  void Advance();
+
   /// Whether a request has yet to be answered.
   bool Busy() const { return !requests_.empty(); }
 
