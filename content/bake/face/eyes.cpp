@@ -11,15 +11,15 @@ namespace {
 constexpr float kScleraLift = -0.0066f;
 constexpr float kIrisLift = -0.0046f;
 constexpr float kGlintLift = -0.0032f;
-constexpr vec3 kLashColor{0.022f, 0.011f, 0.010f};
+constexpr vec3 kLashColor{0.028f, 0.012f, 0.009f};
 
 vec2 Clockwise(int column, int columns) {
   const float angle = 2 * kPi * column / columns;
   return {-std::cos(angle), std::sin(angle)};
 }
 
-vec3 BallNormal(const FaceDesign& design, vec2 at) {
-  return glm::normalize(vec3(at - design.irisCentre + vec2(0.008f, 0.008f), 0.075f));
+vec3 BallNormal(const FaceDesign& design, vec2 at, float radius) {
+  return glm::normalize(vec3(at - design.irisCentre, radius) + vec3(0, 0.08f * radius, 0));
 }
 
 void AddSclera(const FaceDesign& design, FaceMesh& mesh) {
@@ -35,12 +35,12 @@ void AddSclera(const FaceDesign& design, FaceMesh& mesh) {
                       .color = glm::mix(vec3(1), {0.50f, 0.46f, 0.52f}, shade),
                       .lidAngle = angle,
                       .lidHold = std::min(kLoops[row], 1.0f),
-                      .normal = BallNormal(design, at)};
+                      .normal = BallNormal(design, at, 0.13f)};
   });
 }
 
 FaceMesh Liner(const FaceDesign& design) {
-  constexpr int kColumns = 21;
+  constexpr int kColumns = 27;
   FaceMesh mesh;
   mesh.AddSheet(4, kColumns, false, [&](int row, int column) {
     const float along = static_cast<float>(column) / (kColumns - 1);
@@ -65,7 +65,7 @@ FaceMesh Liner(const FaceDesign& design) {
 
 /// `place` and `radius` are in radii of the iris; both eyes have theirs on the same side.
 void AddGlint(const FaceDesign& design, float side, vec2 place, float radius, FaceMesh& mesh) {
-  constexpr int kColumns = 14;
+  constexpr int kColumns = 18;
   const vec2 centre = design.irisCentre * vec2(side, 1) + place * design.irisRadii;
   mesh.AddSheet(2, kColumns, true, [&](int row, int column) {
     const vec2 at = centre + Clockwise(column, kColumns) * (row * radius * design.irisRadii.x);
@@ -102,14 +102,14 @@ void AddLash(const FaceDesign& design, float angle, float length, float lean, Fa
 
 FaceMesh SculptIrises(const FaceDesign& design) {
   constexpr int kRows = 3;
-  constexpr int kColumns = 28;
+  constexpr int kColumns = 32;
   FaceMesh mesh;
   mesh.AddSheet(kRows, kColumns, true, [&](int row, int column) {
     const vec2 at =
         design.irisCentre + Clockwise(column, kColumns) * design.irisRadii * (row / (kRows - 1.0f));
     return FaceVertex{.position = design.skull.Front(at, kIrisLift),
                       .tissue = Tissue::Iris,
-                      .normal = BallNormal(design, at)};
+                      .normal = BallNormal(design, at, 0.05f)};
   });
   mesh.Mirror();
   return mesh;
@@ -120,8 +120,8 @@ FaceMesh SculptEyes(const FaceDesign& design) {
   AddSclera(design, mesh);
   mesh.Mirror();
   for (const float side : {1.0f, -1.0f}) {
-    AddGlint(design, side, {-0.36f, 0.36f}, 0.25f, mesh);
-    AddGlint(design, side, {0.42f, -0.36f}, 0.10f, mesh);
+    AddGlint(design, side, {-0.38f, 0.34f}, 0.27f, mesh);
+    AddGlint(design, side, {0.44f, -0.34f}, 0.115f, mesh);
   }
   return mesh;
 }
@@ -129,7 +129,7 @@ FaceMesh SculptEyes(const FaceDesign& design) {
 FaceMesh SculptLashes(const FaceDesign& design) {
   FaceMesh mesh;
   const bool fanned = design.lashes > 0.01f;
-  AddLash(design, kLashAngle + 0.2f, design.lashes, fanned ? 0.5f : -0.6f, mesh);
+  AddLash(design, kLashAngle + 0.2f, design.lashes, fanned ? 0.5f : -0.85f, mesh);
   if (fanned) {
     AddLash(design, kLashAngle - 0.08f, 0.86f * design.lashes, 0.8f, mesh);
     AddLash(design, kLashAngle - 0.36f, 0.68f * design.lashes, 1.05f, mesh);

@@ -16,31 +16,29 @@ vec2 LidPoint(const EyeOutline& eye, float angle) {
 
 constexpr FaceDesign kFemale{.skull = {.jawFullness = 2.65f, .chinTaper = 0.60f, .cheeks = 0.008f},
                              .eye = {.inner = {0.036f, 1.496f},
-                                     .outer = {0.113f, 1.505f},
-                                     .upper = 0.038f,
-                                     .lower = 0.0235f},
-                             .irisCentre = {0.0720f, 1.5085f},
-                             .irisRadii = {0.0285f, 0.0335f},
+                                     .outer = {0.114f, 1.502f},
+                                     .upper = 0.040f,
+                                     .lower = 0.0205f},
+                             .irisCentre = {0.0725f, 1.5085f},
+                             .irisRadii = {0.0295f, 0.0335f},
                              .liner = 0.0074f,
                              .lashes = 0.018f,
-                             .nose = {1.463f, 0.015f, {0.021f, 0.019f}, 0.011f, 0.005f, 0.005f},
+                             .nose = {1.463f, 0.015f, {0.021f, 0.019f}, 0.011f, 0.005f, 0.0035f},
                              .mouth = {1.420f, 0.034f, 0.0105f, 0.0066f, 0.0108f, 0.0036f},
                              .lipCover = 0.9f,
                              .rosiness = 1.0f};
 
-constexpr FaceDesign kMale{.skull = {.jawFullness = 3.15f, .chinTaper = 0.62f, .cheeks = 0.005f},
-                           .eye = {.inner = {0.035f, 1.500f},
-                                   .outer = {0.108f, 1.504f},
-                                   .upper = 0.034f,
-                                   .lower = 0.0215f},
-                           .irisCentre = {0.0695f, 1.509f},
-                           .irisRadii = {0.0262f, 0.030f},
-                           .liner = 0.0052f,
-                           .lashes = 0.005f,
-                           .nose = {1.463f, 0.018f, {0.023f, 0.020f}, 0.013f, 0.006f, 0.008f},
-                           .mouth = {1.417f, 0.038f, 0.0115f, 0.0046f, 0.0092f, 0.0026f},
-                           .lipCover = 0.55f,
-                           .rosiness = 0.55f};
+constexpr FaceDesign kMale{
+    .skull = {.jawFullness = 3.15f, .chinTaper = 0.62f, .cheeks = 0.005f},
+    .eye = {.inner = {0.035f, 1.499f}, .outer = {0.109f, 1.501f}, .upper = 0.036f, .lower = 0.019f},
+    .irisCentre = {0.0700f, 1.5085f},
+    .irisRadii = {0.0270f, 0.0305f},
+    .liner = 0.0052f,
+    .lashes = 0.009f,
+    .nose = {1.463f, 0.018f, {0.023f, 0.020f}, 0.013f, 0.006f, 0.006f},
+    .mouth = {1.417f, 0.038f, 0.0115f, 0.0046f, 0.0092f, 0.0026f},
+    .lipCover = 0.7f,
+    .rosiness = 0.55f};
 
 }  // namespace
 
@@ -55,7 +53,7 @@ vec2 EyeOutline::Centre() const { return (inner + outer) / 2.0f + vec2(0, (upper
 
 float NoseForm::Relief(vec2 at) const {
   // The tip falls away quickly below and runs out into the bridge above.
-  const vec2 radii = tipRadii * vec2(1, at.y > tipY ? 1.55f : 0.9f);
+  const vec2 radii = tipRadii * vec2(1, at.y > tipY ? 1.25f : 0.95f);
   const float tip = tipHeight * Power(Hill(at, {0, tipY}, radii), 0.72f);
   const float wing =
       wingHeight * Hill({std::abs(at.x), at.y}, {wingSpread, tipY - 0.003f}, {0.015f, 0.014f});

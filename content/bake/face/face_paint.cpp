@@ -41,18 +41,18 @@ void Glaze(vec3& color, uint32_t tint, float cover) {
 void ShadeEye(const FaceDesign& design, vec2 at, vec3& color) {
   const auto [angle, distance] = PlaceAtLids(design.eye, at);
   const float upper = Ramp(-0.3f, 0.5f, std::sin(angle));
-  Glaze(color, 0xEFCFC6, Ramp(0.011f + 0.013f * upper, 0, distance) * (0.25f + 0.45f * upper));
+  Glaze(color, 0xEFCFC6, Ramp(0.011f + 0.013f * upper, 0, distance) * (0.12f + 0.55f * upper));
   const float crease = design.liner + 0.004f;
   Glaze(color, 0xD9AC9E, 0.5f * Bump(distance - crease, 0.0018f) * Bump(angle - 1.45f, 1.35f));
-  const float lowerLine = 0.35f + 0.55f * Bump(angle - 3.5f, 1.9f);
+  const float lowerLine = 0.22f + 0.55f * Bump(angle - 3.4f, 1.6f);
   Glaze(color, 0x9C6458, Ramp(0.0024f, 0.0004f, distance) * lowerLine);
 }
 
 void ShadeNose(const FaceDesign& design, vec2 at, vec3& color) {
   const NoseForm& nose = design.nose;
   Glaze(color, 0xFFD2CA, 0.55f * Hill(at, {0, nose.tipY + 0.002f}, {0.028f, 0.024f}));
-  Glaze(color, 0xE3B4A6, 0.8f * Hill(at, {0, nose.tipY - 0.0125f}, {0.027f, 0.010f}));
-  Glaze(color, 0xB87C6C,
+  Glaze(color, 0xF6BEB0, 0.6f * Hill(at, {0, nose.tipY - 0.0125f}, {0.027f, 0.010f}));
+  Glaze(color, 0xCC8474,
         0.42f * Hill(at, {0.72f * nose.wingSpread, nose.tipY - 0.0095f}, {0.0062f, 0.0036f}));
 }
 
@@ -60,10 +60,10 @@ void ShadeMouth(const MouthForm& mouth, vec2 at, vec3& color) {
   const float above = at.y - mouth.LineAt(at.x);
   const float within = Ramp(mouth.halfWidth + 0.003f, mouth.halfWidth, at.x);
   Glaze(color, 0x8A4640, within * Bump(above, 0.0021f));
-  Glaze(
-      color, 0xD9A294,
-      0.75f * Hill(at, {mouth.halfWidth + 0.001f, mouth.y + mouth.smile + 0.001f}, vec2(0.0065f)));
-  Glaze(color, 0xE8C2B6, 0.7f * Hill(at, {0, mouth.y - mouth.lowerLip - 0.003f}, {0.026f, 0.008f}));
+  Glaze(color, 0xE8A898,
+        0.7f * Hill(at, {mouth.halfWidth + 0.001f, mouth.y + mouth.smile + 0.001f}, vec2(0.0065f)));
+  Glaze(color, 0xF4C8BC,
+        0.55f * Hill(at, {0, mouth.y - mouth.lowerLip - 0.003f}, {0.026f, 0.008f}));
 }
 
 /// The brightness of an iris at `p`, in radii with y up: shaded by the lid, glowing below.
@@ -71,16 +71,32 @@ float IrisTone(vec2 p, float pupil) {
   const float radius = glm::length(p);
   const vec2 spoke = p / std::max(radius, 1e-3f);
   const float fibres = Noise(vec3(spoke * 9.0f, radius * 1.5f));
-  const float glow = Ramp(0.35f, -0.75f, p.y) * Bump(radius - 0.68f, 0.42f);
-  float tone = 0.50f + 0.52f * glow + 0.05f * fibres;
-  tone *= glm::mix(1.0f, 0.42f, Ramp(0.05f, 0.75f, p.y));
-  tone *= glm::mix(1.0f, 0.30f, Ramp(0.82f, 0.95f, radius));
-  return tone * glm::mix(0.10f, 1.0f, Ramp(pupil - 0.035f, pupil + 0.035f, radius));
+  const float glow = Ramp(0.25f, -0.7f, p.y) * Bump(radius - 0.7f, 0.36f);
+  float tone = 0.50f + 0.62f * glow + 0.04f * fibres;
+  tone *= glm::mix(1.0f, 0.42f, Ramp(0, 0.7f, p.y));
+  tone *= glm::mix(1.0f, 0.32f, Ramp(0.83f, 0.97f, radius));
+  return tone * glm::mix(0.2f, 1.0f, Ramp(pupil - 0.04f, pupil + 0.04f, radius));
 }
 
 Image PaintDisc(const std::function<float(vec2)>& tone) {
   return PaintImage(kIrisSize, kIrisSize,
                     [&](vec2 uv) { return vec4(vec3(tone((uv - 0.5f) * vec2(2, -2))), 1); });
+}
+
+vec4 EyeMakeupAt(const FaceDesign& design, int variant, vec2 at, LidPlace place) {
+  const float upper = Ramp(-0.35f, 0.45f, std::sin(place.angle));
+  const float out = place.distance - design.liner * upper;
+  if (variant == 0)
+    return {1, 1, 1, 0.8f * Ramp(0.017f, 0.002f, out) * Bump(place.angle - 1.9f, 2.1f)};
+  if (variant == 1) {
+    const vec2 corner = design.eye.outer;
+    const float wing = Polygon(at, {corner + vec2(-0.008f, -0.008f), corner + vec2(0.024f, 0.026f),
+                                    corner + vec2(-0.028f, 0.032f)});
+    const float band = Ramp(0.0075f, 0.004f, out) * Ramp(0.3f, 1.5f, place.angle) * upper;
+    return {vec3(0.85f), 0.92f * std::max(band, Ramp(0.001f, -0.0015f, wing))};
+  }
+  const float smoke = Ramp(0.005f + 0.016f * Bump(place.angle - 2.4f, 2.3f), 0, out);
+  return {vec3(glm::mix(1.0f, 0.4f, smoke)), 0.85f * smoke * (0.55f + 0.45f * upper)};
 }
 
 /// 1 within a four-pointed sparkle.
@@ -118,7 +134,7 @@ vec2 IrisUv(const FaceDesign& design, const FaceVertex& vertex) {
 Image PaintSkin(const FaceDesign& design) {
   return PaintFace(256, [&](vec2 at) {
     vec3 color(1);
-    Glaze(color, 0xFFCCC8, 0.8f * design.rosiness * Hill(at, {0.088f, 1.455f}, {0.062f, 0.042f}));
+    Glaze(color, 0xFFCCCE, 0.8f * design.rosiness * Hill(at, {0.088f, 1.455f}, {0.062f, 0.042f}));
     ShadeEye(design, at, color);
     ShadeNose(design, at, color);
     ShadeMouth(design.mouth, at, color);
@@ -140,26 +156,17 @@ Image PaintLips(const FaceDesign& design) {
 }
 
 Image PaintIris() {
-  return PaintDisc([](vec2 p) { return IrisTone(p, 0.47f); });
+  return PaintDisc([](vec2 p) { return IrisTone(p, 0.52f); });
 }
 
 Image PaintEyeMakeup(const FaceDesign& design, int variant) {
-  return PaintFace(192, [&](vec2 at) {
-    const auto [angle, distance] = PlaceAtLids(design.eye, at);
-    const float upper = Ramp(-0.35f, 0.45f, std::sin(angle));
-    const float out = distance - design.liner * upper;
-    if (variant == 0)
-      return vec4(1, 1, 1, 0.8f * Ramp(0.017f, 0.002f, out) * Bump(angle - 1.9f, 2.1f));
-    if (variant == 1) {
-      const vec2 corner = design.eye.outer;
-      const float wing =
-          Polygon(at, {corner + vec2(-0.008f, -0.008f), corner + vec2(0.026f, 0.022f),
-                       corner + vec2(-0.028f, 0.030f)});
-      const float band = Ramp(0.0075f, 0.0055f, out) * Ramp(0.3f, 1.0f, angle) * upper;
-      return vec4(vec3(0.85f), 0.92f * std::max(band, Ramp(0.001f, -0.001f, wing)));
-    }
-    const float smoke = Ramp(0.005f + 0.016f * Bump(angle - 2.4f, 2.3f), 0, out);
-    return vec4(vec3(glm::mix(1.0f, 0.4f, smoke)), 0.85f * smoke * (0.55f + 0.45f * upper));
+  return PaintFace(256, [&](vec2 at) {
+    const LidPlace place = PlaceAtLids(design.eye, at);
+    // What the band hides of an open lid stretches over the whole of a closed one, so it is
+    // thinner.
+    const float hidden = Ramp(design.liner + 0.002f, 0.6f * design.liner, place.distance) *
+                         Bump(place.angle - 1.5f, 2.4f);
+    return EyeMakeupAt(design, variant, at, place) * vec4(1, 1, 1, 1 - 0.5f * hidden);
   });
 }
 

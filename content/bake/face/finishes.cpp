@@ -30,7 +30,7 @@ struct Palette {
 // clang-format off
 std::vector<Palette> Palettes() {
   const std::vector<Card> hair{
-      {"Black", "2B2529"}, {"Espresso", "52382E"}, {"Chestnut", "87503A"}, {"Caramel", "B07A4C"},
+      {"Black", "2B2529"}, {"Espresso", "573828"}, {"Chestnut", "824A33"}, {"Caramel", "B07A4C"},
       {"Blond", "E8C384"}, {"Copper", "C85C30"}, {"Wine", "862F42"}, {"Silver", "D6D8E2"},
       {"Rose", "F4A0BA"}, {"Lavender", "A890E0"}, {"Ocean", "4470BE"}, {"Mint", "72CDB6"}};
   std::vector<Card> brows = hair;
@@ -39,16 +39,16 @@ std::vector<Palette> Palettes() {
   // Ears have no cards: they share the skin's material, which a default of theirs would repaint.
   return {
       {Slot::Face, SubSlot::None, 2, 3,
-       {{"Porcelain", "FFE9DE"}, {"Ivory", "FDDFCB"}, {"Peach", "FBD3BA"}, {"Sand", "F3C4A3"},
+       {{"Porcelain", "FFE9DE"}, {"Ivory", "FDDFCB"}, {"Peach", "FBD3BA"}, {"Sand", "F6C8A9"},
         {"Honey", "E5AE86"}, {"Amber", "D19668"}, {"Bronze", "B57A50"}, {"Cinnamon", "96603E"},
         {"Cocoa", "764830"}, {"Ebony", "573526"}}},
       {Slot::Hair, SubSlot::None, 2, 1, hair},
       {Slot::Eyebrow, SubSlot::None, 2, 1, brows},
       {Slot::Eye, SubSlot::None, 1, 0,
-       {{"Brown", "B06C44"}, {"Amber", "CC7E48"}, {"Dark", "64463C"}, {"Hazel", "A89A4C"},
+       {{"Brown", "BA7246"}, {"Amber", "D2824A"}, {"Dark", "64463C"}, {"Hazel", "A89A4C"},
         {"Green", "5CB474"}, {"Blue", "5CA4EC"}, {"Grey", "9CACBC"}, {"Violet", "A67CE4"}}},
       {Slot::Mouth, SubSlot::None, 1, 0,
-       {{"Nude", "D98878"}, {"Rose", "EC7F80"}, {"Coral", "FA7A5E"}, {"Pink", "F673A0"},
+       {{"Nude", "DE8C7C"}, {"Rose", "EC7F80"}, {"Coral", "FA7A5E"}, {"Pink", "F673A0"},
         {"Cherry", "D42E42"}, {"Berry", "A43460"}, {"Mocha", "9A564A"}, {"Plum", "64303E"}}},
       {Slot::Makeup, SubSlot::EyeMakeup, 0, 1,
        {{"Rose", "D9657E"}, {"Bronze", "9A5C38"}, {"Gold", "EEB64E"}, {"Lilac", "A274DC"},
@@ -78,8 +78,8 @@ Json Colored(Json finish, Gender gender, Slot slot, SubSlot subSlot = SubSlot::N
   return finish;
 }
 
-Json Flesh() { return Lit(0.3f, 0.12f, 0.3f, 0.8f); }
-Json Iris() { return Lit(0.85f, 0.1f, 0, 0); }
+Json Flesh() { return Lit(0.42f, 0.13f, 0.3f, 0.85f); }
+Json Iris() { return Lit(0.62f, 0.1f, 0, 0); }
 
 Json Blended(Json finish) {
   finish["blend"] = "alpha";
@@ -115,8 +115,8 @@ Json IrisFinish(Gender gender) { return Colored(Iris(), gender, Slot::Eye); }
 Json BrowFinish(Gender gender) { return Colored(Lit(0.3f, 0.04f, 0, 0), gender, Slot::Eyebrow); }
 
 Json HairFinish(Gender gender) {
-  Json finish = Colored(Lit(0.55f, 0.07f, 0.4f, 0.15f), gender, Slot::Hair);
-  finish["sheen"] = 0.7f;
+  Json finish = Colored(Lit(0.55f, 0.09f, 0.22f, 0.3f), gender, Slot::Hair);
+  finish["sheen"] = 0.85f;
   return finish;
 }
 
@@ -127,8 +127,8 @@ Json MakeupFinish(Gender gender, SubSlot kind) {
   return finish;
 }
 
-Json EyeFinish() { return Lit(0.8f, 0.05f, 0, 0); }
-Json LashFinish() { return Lit(0.8f, 0.05f, 0, 0); }
+Json EyeFinish() { return Lit(0.8f, 0.02f, 0, 0); }
+
 Json ShadowFinish() { return {{"shader", "unlit"}, {"blend", "multiply"}}; }
 Json HatFinish() { return Lit(0.2f, 0.06f, 0.35f, 0); }
 

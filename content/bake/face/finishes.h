@@ -20,7 +20,7 @@ Json MakeupFinish(Gender gender, SubSlot kind);
 
 /// These take their colours from the vertices or the picture alone.
 Json EyeFinish();
-Json LashFinish();
+
 Json ShadowFinish();
 Json HatFinish();
 

@@ -114,7 +114,7 @@ Primitive ShadowOnSkin(const Surface& hair, const std::string& name) {
     const vec3 position = Place(knotAt(uv));
     const float shade = 1 - sky.Openness(position, glm::normalize(position - Skull::kCentre));
     const float inside = Ramp(0.97f, 0.72f, uv.y) * Ramp(0.49f, 0.45f, std::abs(uv.x - 0.5f));
-    return vec4(Rgb(0xB06A58), 0.5f * Ramp(0.02f, 0.85f, shade) * inside);
+    return vec4(Rgb(0xB86C5C), 0.56f * Ramp(0.02f, 0.85f, shade) * inside);
   });
   Surface veil = Grid(25, 7, false, [&](float u, float v) {
     return Vertex{
@@ -134,7 +134,7 @@ Model BuildHair(Gender gender, const HairStyle& style, const std::string& name) 
   Surface hair = GrowToBudget(style, sky, model);
   for (Vertex& vertex : hair.vertices) {
     const float open = sky.Openness(vertex.position, vertex.normal);
-    vertex.color *= vec4(glm::mix(vec3(0.30f, 0.25f, 0.25f), vec3(1), Ramp(0, 1, open)), 1);
+    vertex.color *= vec4(glm::mix(vec3(0.27f, 0.21f, 0.20f), vec3(1), Ramp(0.05f, 0.95f, open)), 1);
   }
   Primitive shadow = ShadowOnSkin(hair, name);
   model.meshes = {{name, {{std::move(hair), {name, HairFinish(gender), PaintStrands()}}}},

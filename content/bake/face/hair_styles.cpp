@@ -21,10 +21,10 @@ Layers Pair(const Sheet& left, const Cut& cut) { return {{left, cut}, {Mirrored(
 Layers SweptFringe() {
   return {{Combed({{{-25, 47, .002f}, {-21, 58, .017f}, {-11, 70, .017f}, {8, 81, .007f}},
                    {{-24, 34, .012f}, {1, 47, .034f}, {26, 65, .028f}, {47, 83, .010f}},
-                   {{-24, 14, .020f}, {40, 35, .041f}, {63, 66, .032f}, {69, 101, .012f}}}),
+                   {{-28, 16, .028f}, {40, 35, .041f}, {63, 66, .032f}, {69, 101, .012f}}}),
            {.locks = 5, .thickness = .013f, .taper = .45f, .ragged = .03f, .stray = .1f}},
           {Combed({{{-23, 48, .002f}, {-35, 58, .020f}, {-48, 73, .019f}, {-57, 96, .008f}},
-                   {{-20, 14, .020f}, {-58, 38, .039f}, {-74, 68, .031f}, {-75, 101, .012f}}}),
+                   {{-16, 16, .028f}, {-58, 38, .039f}, {-74, 68, .031f}, {-75, 101, .012f}}}),
            {.locks = 3, .thickness = .013f, .taper = .45f, .ragged = .03f, .stray = .1f}}};
 }
 
@@ -38,22 +38,22 @@ Layers StraightFringe() {
 Layers CurtainFringe(float end) {
   return Pair(Combed({{{-1, 51, .002f}, {10, 55, .026f}, {26, 70, .024f}, {50, end - 12, .009f}},
                       {{-1, 35, .014f}, {28, 43, .040f}, {51, 65, .034f}, {66, end - 3, .014f}},
-                      {{-1, 10, .020f}, {58, 33, .040f}, {75, 64, .031f}, {80, end, .016f}}}),
+                      {{-1, 10, .030f}, {58, 33, .040f}, {75, 64, .031f}, {80, end, .016f}}}),
               {.locks = 4, .thickness = .013f, .taper = .45f, .ragged = .05f, .stray = .15f});
 }
 
 /// A lock in front of each ear.
 Layers SideLocks(float fall) {
-  return Pair(Combed({{{50, 52, .002f}, {62, 80, .016f}, {65, 102, .013f}, {64, 112, .008f, fall * .45f}, {58, 116, -.006f, fall}},
-                      {{70, 48, .002f}, {78, 80, .020f}, {77, 102, .020f}, {74, 112, .016f, fall * .45f}, {65, 116, -.002f, fall}}}),
+  return Pair(Combed({{{54, 48, .004f}, {63, 78, .015f}, {65, 102, .013f}, {64, 112, .008f, fall * .45f}, {58, 116, -.006f, fall}},
+                      {{82, 46, .006f}, {81, 78, .017f}, {77, 102, .020f}, {74, 112, .016f, fall * .45f}, {65, 116, -.002f, fall}}}),
               {.thickness = .011f, .taper = .5f, .ragged = 0, .stray = 0});
 }
 
 /// Loose hair that is tucked behind the ears and hangs by `fall`, in a bell that turns in at the hem.
 Sheet LooseBack(float fall) {
   return Combed(BothSides({
-      {{-20, 16, .028f}, {62, 40, .030f}, {86, 70, .024f}, {103, 93, .026f}, {106, 98, .038f, fall * .3f}, {106, 98, .050f, fall * .6f}, {108, 98, .004f, fall * .86f}},
-      {{-90, 2, .036f}, {112, 33, .034f}, {122, 64, .025f}, {130, 92, .022f}, {131, 98, .028f, fall * .32f}, {131, 98, .036f, fall * .65f}, {133, 98, -.008f, fall * .95f}},
+      {{-20, 16, .028f}, {62, 40, .035f}, {84, 68, .030f}, {101, 92, .030f}, {104, 98, .034f, fall * .3f}, {104, 98, .042f, fall * .6f}, {108, 98, .004f, fall * .86f}},
+      {{-90, 2, .036f}, {112, 33, .038f}, {122, 64, .030f}, {130, 92, .022f}, {131, 98, .028f, fall * .32f}, {131, 98, .036f, fall * .65f}, {133, 98, -.008f, fall * .95f}},
       {{185, 10, .034f}, {152, 37, .032f}, {154, 66, .024f}, {156, 92, .021f}, {156, 98, .020f, fall * .34f}, {156, 98, .018f, fall * .68f}, {157, 98, -.020f, fall}},
       {{180, 14, .020f}, {180, 39, .031f}, {180, 66, .024f}, {180, 92, .021f}, {180, 98, .019f, fall * .34f}, {180, 98, .014f, fall * .68f}, {180, 98, -.024f, fall}}}));
 }
@@ -109,12 +109,12 @@ Layers Crown() {
 Layers TousledFringe() {
   return {{Combed({{{-32, 52, .002f}, {-27, 57, .026f}, {-17, 68, .027f}, {-1, 78, .016f}},
                    {{-34, 39, .012f}, {-10, 44, .048f}, {15, 58, .043f}, {35, 77, .022f}},
-                   {{-44, 22, .018f}, {10, 25, .050f}, {46, 48, .046f}, {64, 79, .031f}},
-                   {{-150, 14, .018f}, {90, 12, .046f}, {80, 42, .044f}, {86, 72, .040f}}}),
+                   {{-46, 24, .026f}, {10, 25, .050f}, {46, 48, .046f}, {64, 79, .031f}},
+                   {{-130, 14, .028f}, {90, 12, .046f}, {80, 42, .044f}, {86, 72, .040f}}}),
            {.locks = 6, .thickness = .017f, .taper = .5f, .ragged = .1f, .stray = .25f}},
           {Combed({{{-30, 53, .002f}, {-41, 59, .022f}, {-52, 70, .022f}, {-60, 87, .012f}},
-                   {{-34, 33, .014f}, {-58, 43, .040f}, {-71, 61, .036f}, {-79, 83, .029f}},
-                   {{-150, 10, .018f}, {-98, 28, .042f}, {-96, 50, .040f}, {-98, 76, .038f}}}),
+                   {{-30, 31, .022f}, {-58, 43, .040f}, {-71, 61, .036f}, {-79, 83, .029f}},
+                   {{-170, 4, .032f}, {-98, 28, .042f}, {-96, 50, .040f}, {-98, 76, .038f}}}),
            {.locks = 4, .thickness = .015f, .taper = .5f, .ragged = .1f, .stray = .25f}}};
 }
 
@@ -160,6 +160,18 @@ Layers Spikes() {
   return layers;
 }
 
+/// The path of a bundle that is a ball, from the latitude `from` (radians) to its pole along
+/// `axis`.
+std::vector<vec4> BallPath(vec3 centre, vec3 axis, float radius, float from) {
+  std::vector<vec4> path;
+  for (int i = 0; i < 5; ++i) {
+    const float latitude = glm::mix(from, 1.56f, i / 4.0f);
+    path.emplace_back(centre + axis * (.9f * radius * std::sin(latitude)),
+                      radius * std::cos(latitude));
+  }
+  return path;
+}
+
 std::vector<HairSolid> Curls() {
   std::vector<HairSolid> curls;
   for (Knot knot : Scattered(150, [](float around) {
@@ -170,11 +182,8 @@ std::vector<HairSolid> Curls() {
     knot.lift = glm::mix(.020f, -.004f, Ramp(20, 85, knot.down));
     const vec3 centre = Place(knot);
     const vec3 out = glm::normalize(centre - Skull::kCentre);
-    std::vector<vec4> path;
-    for (const float angle : {-.6f, .05f, .6f, 1.1f, 1.56f}) {
-      path.emplace_back(centre + out * (.88f * radius * std::sin(angle)), radius * std::cos(angle));
-    }
-    curls.push_back({Bundled(path, .22f), .8f + .2f * Hash(knot.around, 2)});
+    curls.push_back(
+        {Bundled(BallPath(centre, out, radius, -.6f), .22f), .8f + .2f * Hash(knot.around, 2)});
   }
   return curls;
 }
@@ -223,13 +232,10 @@ HairStyle TwinTails() {
 }
 
 HairStyle TwinBuns() {
-  const Sheet bun = Bundled({{.112f, 1.475f, -.076f, .022f},
-                             {.134f, 1.458f, -.088f, .046f},
-                             {.164f, 1.438f, -.104f, .045f},
-                             {.184f, 1.424f, -.114f, .022f},
-                             {.184f, 1.424f, -.116f, .000f}},
-                            .45f);
-  const Cut cut{.locks = 6, .taper = .1f, .ragged = 0, .stray = 0, .belowHats = true};
+  const vec3 centre{.164f, 1.446f, -.100f};
+  const Sheet bun =
+      Bundled(BallPath(centre, glm::normalize(vec3(.8f, -.35f, -.45f)), .052f, -1.1f), .4f);
+  const Cut cut{.locks = 5, .taper = .1f, .ragged = 0, .stray = 0, .belowHats = true};
   return {"Twin buns", CurtainFringe(98) + Gathered(124, 118) + Pair(bun, cut)};
 }
 
@@ -249,7 +255,7 @@ std::vector<HairStyle> HairStyles(Gender gender) {
             {"Waves", CurtainFringe(104) + Loose(Waved(LooseBack(.39f), 3.6f, .017f))},
             TwinBuns()};
   }
-  return {{"Tousled", TousledFringe() + Crown() + ShortBack(1)},
+  return {{"Tousled", TousledFringe() + Crown() + ShortBack(1), {}, .032f},
           {"Quiff", Quiff(1) + ShortBack(.55f), {}, .036f},
           {"Curtains", CurtainFringe(94) + Crown() + ShortBack(1)},
           {"Spikes", Spikes() + ShortBack(.4f)},

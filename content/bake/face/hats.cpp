@@ -25,9 +25,9 @@ Image PaintWeaves() {
   return PaintImage(256, 256, [](vec2 uv) {
     const float along = Repeat(uv.y * 4 - 0.5f, 1) + 0.5f;
     const std::array tones{
-        0.98f + 0.02f * Noise({uv * 90.0f, 0}),
+        0.98f + 0.008f * Noise({uv * 90.0f, 0}),
         0.80f + 0.20f * Power(std::abs(std::cos(uv.x * kPi * 11)), 0.7f),
-        0.94f + 0.05f * std::sin(along * kPi * 26) + 0.025f * Noise({uv * vec2(40, 110), 0}),
+        0.94f + 0.05f * std::sin(along * kPi * 22) + 0.012f * Noise({uv * vec2(40, 110), 0}),
         1 - 0.22f * Bump(Repeat(uv.x, 1), 0.022f) -
             0.08f * Bump(std::abs(Repeat(uv.x, 1)) - 0.06f, 0.01f)};
     return vec4(vec3(tones[static_cast<size_t>(uv.y * 4)]), 1);
@@ -144,14 +144,14 @@ Surface Band(uint32_t color) {
 Surface BucketHat() {
   return Joined({Turned({{0.15f, 0},
                          {kRadius, 0},
-                         {0.192f, 0.07f},
-                         {0.168f, 0.160f},
-                         {0.158f, 0.184f},
-                         {0.138f, 0.196f},
-                         {0.07f, 0.204f},
-                         {0.0002f, 0.206f}},
+                         {0.194f, 0.065f},
+                         {0.170f, 0.135f},
+                         {0.150f, 0.170f},
+                         {0.118f, 0.190f},
+                         {0.06f, 0.201f},
+                         {0.0002f, 0.204f}},
                         0xD9C9A4, Weave::Felt),
-                 Brim(0.062f, 0.04f, 0xD9C9A4, Weave::Straw), Band(0x566B48)});
+                 Brim(0.056f, 0.048f, 0xD9C9A4, Weave::Straw), Band(0x566B48)});
 }
 
 Surface SunHat() {

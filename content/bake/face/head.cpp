@@ -60,11 +60,14 @@ struct Finisher {
   }
 };
 
-/// Darkens the skin under the jaw, where the neck and shoulders keep the light out.
-void ShadeUnderJaw(FaceMesh& skin) {
+/// Turns the lower face towards the light, as a portrait's reflector would brighten it, and darkens
+/// the skin under the jaw.
+void Flatter(const Skull& skull, FaceMesh& skin) {
   for (FaceVertex& vertex : skin.vertices) {
-    const float hidden = Ramp(-0.45f, -1, vertex.normal.y) * Ramp(0.14f, 0.05f, vertex.position.z);
-    vertex.color *= glm::mix(vec3(1), {0.72f, 0.56f, 0.52f}, hidden);
+    const float down = std::max(-skull.Normal(vertex.position).y, 0.0f);
+    const float hidden = Ramp(0.6f, 1, down) * Ramp(0.13f, 0.04f, vertex.position.z);
+    vertex.color *= glm::mix(vec3(1), {0.78f, 0.60f, 0.56f}, hidden);
+    vertex.normal = glm::normalize(vertex.normal + down * (1 - hidden) * vec3(0, 0.5f, 0.25f));
   }
 }
 
@@ -73,8 +76,8 @@ void ShadeUnderJaw(FaceMesh& skin) {
 Mesh Head(Gender gender, const Finisher& finish) {
   const FaceDesign& design = finish.design;
   FaceMesh skin = SculptSkin(design);
+  Flatter(design.skull, skin);
   const FaceMesh lips = CopyLips(design, skin);
-  ShadeUnderJaw(skin);
   skin.Append(SculptEars());
   FaceMesh rest = SculptEyes(design);
   rest.Append(SculptMouth(design));
@@ -103,7 +106,7 @@ std::vector<Mesh> HeadMeshes(Gender gender, bool tracked) {
   head.shapes.insert(head.shapes.end(), lashes.shapes.begin(), lashes.shapes.end());
   const std::string name = Prefix(gender) + "_body_eyelash";
   return {Head(gender, head),
-          {name, {{lashes(SculptLashes(design)), {name, LashFinish()}}}, lashes.Names()}};
+          {name, {{lashes(SculptLashes(design)), {name, EyeFinish()}}}, lashes.Names()}};
 }
 
 Model BuildBrows(Gender gender, const BrowForm& form, const std::string& name) {

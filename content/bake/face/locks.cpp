@@ -130,7 +130,8 @@ Surface Sweep(const Sheet& sheet, const Cut& cut, const Lock& lock, const Rig& r
     const SheetPoint point = sheet(across, t * lock.length);
     const float body = cut.thickness * std::sqrt(slim) * (0.25f + 0.75f * Ramp(0, 0.22f, t));
     outs.push_back(section.y < -0.5f ? -point.out : point.out);
-    return Vertex{.position = point.position + point.out * (body * (section.y + lock.rise)),
+    return Vertex{.position = point.position + point.out * (body * (section.y + lock.rise) -
+                                                            0.005f * Ramp(0.08f, 0, t)),
                   .uv = {0.5f + section.x * 0.24f + lock.rise * 0.7f, t},
                   .color = vec4(vec3(lock.tone * groove), 1),
                   .skin = rig.SkinAt(across, t * lock.length)};

@@ -3,7 +3,7 @@
 namespace corvane::bake {
 namespace {
 
-constexpr int kViews = 128;
+constexpr int kViews = 192;
 constexpr int kCells = 224;
 constexpr float kCell = 0.004f;
 constexpr vec3 kMiddle{0, 1.5f, -0.03f};

@@ -20,7 +20,7 @@ struct Section {
 Section SectionAt(const Skull& skull, float y) {
   if (y >= Skull::kCentre.y) {
     const float up = (y - Skull::kCentre.y) / (kTop - Skull::kCentre.y);
-    const float size = Power(1 - Power(up, 2.2f), 0.5f);
+    const float size = Power(1 - Power(up, 2.04f), 0.5f);
     return {kHalfWidth * size, 0, kFront * size, -kBack * size,
             glm::mix(kFaceFlatness, 2.0f, Ramp(0, 1, up))};
   }

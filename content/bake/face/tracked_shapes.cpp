@@ -40,7 +40,7 @@ vec3 Blink(const FaceDesign& design, const FaceVertex& vertex) {
     move.z += 0.001f;
   }
   const float arch = std::sin(vertex.lidAngle);
-  move.z += vertex.lidHold * (arch > 0 ? 0.003f * Power(arch, 0.5f) : 0.001f * arch);
+  move.z += vertex.lidHold * (arch > 0 ? 0.0042f * Power(arch, 0.5f) : 0.002f * arch);
   return move;
 }
 
