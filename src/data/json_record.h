@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/error.h"
+#include "engine/core/json.h"
+
+// Reads and writes records that list their members with CORVANE_JSON_MEMBERS. A member that is
+// missing or null keeps its default, an unknown one is ignored, and a list drops its nulls. A value
+// of the wrong kind throws an `Error` that names the member.
+namespace corvane {
+
+template <class T>
+concept JsonRecord = requires {
+  T::kRecordName;
+};
+
+/// An optional or a shared record.
+template <class T>
+concept Nullable = requires(T value) {
+  value.reset();
+  *value;
+};
+
+template <class T>
+void ReadJson(const Json& json, T& value) {
+  if constexpr (JsonRecord<T>) {
+    if (!json.is_object()) Fail("{} is not an object", T::kRecordName);
+    value.VisitJsonMembers([&json](std::string_view name, auto& field) {
+      try {
+        if (const Json* member = FindMember(json, name)) ReadJson(*member, field);
+      } catch (const Error& error) {
+        Fail("{}: {}", name, error.what());
+      }
+    });
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    value = JsonToText(json);
+  } else if constexpr (std::is_same_v<T, int64_t>) {
+    value = JsonToInt64(json);
+  } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
+    value = static_cast<T>(JsonToInt(json));
+  } else if constexpr (requires { value.emplace_back(); }) {
+    if (!json.is_array()) Fail("not a list");
+    value.clear();
+    for (const Json& element : json) {
+      if (!element.is_null()) ReadJson(element, value.emplace_back());
+    }
+  } else if constexpr (requires { typename T::element_type; }) {
+    value = std::make_shared<typename T::element_type>();
+    ReadJson(json, *value);
+  } else {
+    ReadJson(json, value.emplace());
+  }
+}
+
+template <class T>
+Json MakeJson(const T& value) {
+  if constexpr (JsonRecord<T>) {
+    Json object = Json::object();
+    value.VisitJsonMembers([&object](std::string_view name, const auto& field) {
+      object[std::string(name)] = MakeJson(field);
+    });
+    return object;
+  } else if constexpr (Nullable<T>) {
+    return value ? MakeJson(*value) : Json();
+  } else if constexpr (requires(T list) { list.emplace_back(); }) {
+    Json list = Json::array();
+    for (const auto& element : value) list.push_back(MakeJson(element));
+    return list;
+  } else {
+    return value;
+  }
+}
+
+/// The record that `json` describes; null for JSON null.
+template <JsonRecord T>
+std::shared_ptr<T> ReadRecord(const Json& json) {
+  std::shared_ptr<T> record;
+  if (!json.is_null()) ReadJson(json, record);
+  return record;
+}
+
+}  // namespace corvane

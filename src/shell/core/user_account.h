@@ -1,0 +1,112 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/ref.h"
+#include "engine/core/signal.h"
+#include "shell/core/user_gender.h"
+
+namespace corvane {
+
+/// A text of the user that outlasts the run: read from its store on first use, and written to it
+/// when it changes. One that was never stored reads as empty.
+class StoredText {
+ public:
+  enum class Store { Plain, Protected };
+
+  explicit StoredText(std::string_view suffix, Store store = Store::Plain);
+
+  const std::string& Get() const;
+  void Set(std::string value);
+
+ private:
+  std::string key_;
+  Store store_;
+  mutable std::optional<std::string> value_;
+};
+
+/// The signed-in user. Values with a setter are stored, the three credentials encrypted; the coin
+/// balance and the plain fields last for the run.
+class CurrentUser {
+ public:
+  static constexpr std::string_view kUserDataSavePreKey = "kUser";
+
+  const std::string& uid() const { return uid_.Get(); }
+  void setUid(std::string value) { uid_.Set(std::move(value)); }
+  const std::string& nickname() const { return nickName_.Get(); }
+  void setNickname(std::string value) { nickName_.Set(std::move(value)); }
+  const std::string& avatar() const { return avatar_.Get(); }
+  void setAvatar(std::string value) { avatar_.Set(std::move(value)); }
+  /// Never `Undefine`.
+  UserGender gender() const;
+  void setGender(UserGender value);
+
+  const std::string& token() const { return token_.Get(); }
+  void setToken(std::string value) { token_.Set(std::move(value)); }
+  const std::string& sso_token() const { return ssoToken_.Get(); }
+  void setSso_token(std::string value) { ssoToken_.Set(std::move(value)); }
+  const std::string& Sign() const { return sign_.Get(); }
+  void SetSign(std::string value) { sign_.Set(std::move(value)); }
+
+  int coinNumber() const { return coinNumber_; }
+  void setCoinNumber(int value);
+
+  bool isInfoFullComplete() const { return !uid().empty(); }
+  /// Forgets the user, stored values and an outfit refresh under way included. The country code and
+  /// the coin balance stay.
+  void ClearAllData();
+
+  /// Forgets the gender and the outfit until `EndRefresh`. The token expires when a newer refresh
+  /// begins or the user is cleared: the reply then no longer counts.
+  Scope::Token BeginRefresh();
+  void EndRefresh(UserGender gender, std::string outfitJson);
+  bool IsRefreshing() const { return refresh_.has_value(); }
+
+  std::string birthday;
+  std::string countryCode;
+  std::string UserWearing;  ///< The cached outfit JSON; empty when there is none.
+  /// Raised with a new balance while `coinNumber()` still gives the old one.
+  Signal<int> coinChangedAction;
+
+ private:
+  StoredText uid_{"_uid"};
+  StoredText nickName_{"_nickName"};
+  StoredText avatar_{"_avatar"};
+  StoredText token_{"_token", StoredText::Store::Protected};
+  StoredText ssoToken_{"_sso_token", StoredText::Store::Protected};
+  StoredText sign_{"_sign", StoredText::Store::Protected};
+  mutable UserGender gender_ = UserGender::Undefine;
+  int coinNumber_ = 0;
+  std::optional<Scope> refresh_;
+};
+
+/// The signed-in user and the times of the login. Main thread only.
+class UserAccount {
+ public:
+  static UserAccount& ShareInstence();
+
+  const std::string& lastLoginTime() const { return lastLoginTime_.Get(); }
+  void setLastLoginTime(std::string value) { lastLoginTime_.Set(std::move(value)); }
+  const std::string& expiresTime() const { return expiresTime_.Get(); }
+  void setExpiresTime(std::string value) { expiresTime_.Set(std::move(value)); }
+
+  /// Writes the stored values to disk now.
+  void saveDataSync();
+  void userSignOut();
+  /// Whether a user and both login times are known. When not, the user is cleared.
+  bool isLoginValid();
+
+  CurrentUser currentUser;
+
+ private:
+  StoredText expiresTime_{"_expiresTime"};
+  StoredText lastLoginTime_{"_lastLoginTime"};
+};
+
+/// Short for `UserAccount::ShareInstence().currentUser`.
+inline CurrentUser& SignedInUser() { return UserAccount::ShareInstence().currentUser; }
+
+}  // namespace corvane

@@ -1,0 +1,71 @@
+#include "shell/link/meta_request.h"
+
+#include <map>
+
+#include "engine/core/guarded.h"
+#include "engine/core/services.h"
+#include "engine/io/digest.h"
+#include "shell/core/meta_log.h"
+#include "shell/link/native_bridge.h"
+
+namespace corvane {
+namespace {
+
+constexpr int kSuccess = 200;
+
+WebError Logged(WebError error) {
+  MetaLog::LogError("sendRequest error" + error.errorDescript);
+  return error;
+}
+
+}  // namespace
+
+struct MetaRequest::PendingTable {
+  std::map<std::string, Pending> requestCBList;
+};
+
+void MetaRequest::Send(const Json& queryParam, Pending request) {
+  auto& pending = Service<PendingTable>().requestCBList;
+  std::string trans = NativeBridge::NewTransactionId();
+  while (pending.contains(trans)) trans = NativeBridge::NewTransactionId(-10000, -1);
+  NativeBridge::SendRequestToNative(WriteJson(queryParam), request.api, trans, &OnReceiveResponse);
+  // Replies pass through the queue, so none can come before this; a send that throws leaves
+  // nothing.
+  pending.emplace(std::move(trans), std::move(request));
+}
+
+Json MetaRequest::WithImage(Json queryParam, ByteSpan bytes) {
+  queryParam["imageBytes"] = EncodeBase64(AsText(bytes));
+  return queryParam;
+}
+
+void MetaRequest::OnReceiveResponse(int resultCode, const std::string& trans,
+                                    const std::string& json) {
+  const auto entry = Service<PendingTable>().requestCBList.extract(trans);
+  if (!entry) return;
+  const Pending& request = entry.mapped();
+  std::shared_ptr<void> record;
+  const std::optional<WebError> error = request.Read(resultCode, json, record);
+  RunGuarded(request.api, [&] { request.responseCB(record, error); });
+  if (error && request.errorAction) request.errorAction(*error);
+}
+
+std::optional<WebError> MetaRequest::Pending::Read(int resultCode, std::string_view json,
+                                                   std::shared_ptr<void>& record) const {
+  if (resultCode != kSuccess) return Logged({resultCode, "native request error" + api});
+  try {
+    const Json reply = ParseJson(json);
+    if (!reply.is_object()) Fail("not a JSON object");
+    const int status = reply.contains("status") ? JsonToInt(reply["status"]) : kSuccess;
+    if (status != kSuccess) return WebError{status, "request success, but status != 200"};
+    record = convert(praseFromData && reply.contains("data") ? reply["data"] : reply, reply);
+    return std::nullopt;
+  } catch (const Error& fault) {
+    // Not to the file, which hosts collect: the fault may quote a part of the reply.
+    MetaLog::Log(fmt::format("The reply of {} is unreadable: {}", api, fault.what()),
+                 LogType::Warning, false);
+    return Logged({WebError::ResponseParseError, fmt::format("{} parse error", recordName)});
+  }
+}
+
+}  // namespace corvane

@@ -1,0 +1,58 @@
+#include "shell/link/native_bridge.h"
+
+#include <random>
+#include <utility>
+
+#include "engine/core/error.h"
+#include "engine/core/services.h"
+#include "shell/core/loom.h"
+#include "shell/core/meta_common.h"
+
+namespace corvane::NativeBridge {
+namespace {
+
+struct Connection {
+  HostTransport* transport = nullptr;
+  std::minstd_rand random{std::random_device()()};
+};
+
+HostTransport& Transport() {
+  HostTransport* transport = Service<Connection>().transport;
+  if (!transport) Fail("No host is connected");
+  return *transport;
+}
+
+/// Holds nothing of the module but the queue's inbox, so it is safe on any thread at any time.
+HostCallback OnMainThread(ResultHandler handler) {
+  return [poster = Loom::GetPoster(), handler](int code, std::string trans, std::string text) {
+    if (!handler) return;
+    poster.Post([handler, code, trans = std::move(trans), text = std::move(text)] {
+      handler(code, trans, text);
+    });
+  };
+}
+
+}  // namespace
+
+void Connect(HostTransport& transport) { Service<Connection>().transport = &transport; }
+
+void SendMessageToNative(std::string_view param, std::string_view trans,
+                         OnMessageCallBack resultHandler) {
+  Transport().SendMessageToNative(param, trans, OnMainThread(resultHandler));
+}
+
+void SendRequestToNative(std::string_view param, std::string_view api, std::string_view trans,
+                         OnResponseCallBack resultHandler) {
+  Transport().SendRequestToNative(param, api, trans, OnMainThread(resultHandler));
+}
+
+void SendReportToNative(int type, std::string_view jsonString) {
+  Transport().SendReportToNative(type, jsonString);
+}
+
+std::string NewTransactionId(int low, int high) {
+  const int draw = std::uniform_int_distribution(low, high)(Service<Connection>().random);
+  return MetaCommon::GetMilliseTimeStamp() + std::to_string(draw);
+}
+
+}  // namespace corvane::NativeBridge

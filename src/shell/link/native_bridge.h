@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/link/host_transport.h"
+
+/// Everything that the module exchanges with its host passes through here. Main thread only.
+namespace corvane::NativeBridge {
+
+/// Receives what the host sends back. Whichever thread the host calls on, the handler runs on the
+/// main thread, in the next step of the main-thread queue.
+using ResultHandler = void (*)(int resultCode, const std::string& trans,
+                               const std::string& resultString);
+using OnMessageCallBack = ResultHandler;
+using OnResponseCallBack = ResultHandler;
+
+/// `transport` must outlive the running module. A send before this throws.
+void Connect(HostTransport& transport);
+
+void SendMessageToNative(std::string_view param, std::string_view trans,
+                         OnMessageCallBack resultHandler);
+void SendRequestToNative(std::string_view param, std::string_view api, std::string_view trans,
+                         OnResponseCallBack resultHandler);
+void SendReportToNative(int type, std::string_view jsonString);
+
+/// A transaction id: the Unix time in milliseconds, followed by a random number from `low` to
+/// `high`.
+std::string NewTransactionId(int low = 0, int high = 999);
+
+/// The zero-terminated text at `pointer`; empty for null.
+inline std::string IntPtrToString(const char* pointer) { return pointer ? pointer : ""; }
+
+}  // namespace corvane::NativeBridge
