@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 #include <typeinfo>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
-#include "engine/canvas/edges.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/scroll_view.h"
@@ -79,42 +79,41 @@ UiTransform UiRect::ToScreen() {
 Vec2 UiRect::ScreenToLocal(Vec2 pixel) { return ToScreen().Undo(pixel).value_or(Vec2(0)); }
 
 void UiRect::Describe(Fields& fields) {
-  glm::bvec2 fit(false);
-  fields.Add("fit", fit, {{"width", {true, false}}, {"height", {false, true}}, {"both", {true, true}}});
-  fitWidth |= fit.x;
-  fitHeight |= fit.y;
+  Written& w = written_;
+  bool given = fields.AddCustom("anchor", [&](const FieldValue& v) { w.anchors = ReadAnchors(v); });
+  given |= fields.AddCustom("size", [&](const FieldValue& v) {
+    w.width = v.As<Vec2>().x;
+    w.height = v.As<Vec2>().y;
+  });
+  given |= fields.Add("width", w.width);
+  given |= fields.Add("height", w.height);
+  given |= fields.Add("inset", w.inset);
+  given |= fields.Add("pivot", w.pivot);
+  given |= fields.Add("position", w.position);
+  if (std::pair<bool, bool> fit;
+      fields.Add("fit", fit,
+                 {{"width", {true, false}}, {"height", {false, true}}, {"both", {true, true}}})) {
+    std::tie(fitWidth, fitHeight) = fit;
+    given = true;
+  }
   fields.Add("maxWidth", maxWidth);
-  ReadPlacement(fields);
+  if (given) ApplyWritten();
 }
 
-void UiRect::ReadPlacement(Fields& fields) {
-  std::optional<Vec2> size, givenPivot, offset;
-  std::optional<float> width, height;
-  std::optional<Vec4> anchors;
-  std::optional<Edges> inset;
-  bool given = fields.AddCustom("anchor", [&](const FieldValue& v) { anchors = ReadAnchors(v); });
-  given |= fields.Add("size", size);
-  given |= fields.Add("width", width);
-  given |= fields.Add("height", height);
-  given |= fields.Add("inset", inset);
-  given |= fields.Add("pivot", givenPivot);
-  given |= fields.Add("position", offset);
-  // Describe is also called to look for handlers; that must not move a live rectangle.
-  if (!given && (Object().ActiveInHierarchy() || !(fitWidth || fitHeight))) return;
-
-  const bool sized = size || width || height || fitWidth || fitHeight;
-  const Vec4 corners = anchors.value_or(sized ? kCenter : kFill);
+void UiRect::ApplyWritten() {
+  const Written& w = written_;
+  const bool sized = w.width || w.height || fitWidth || fitHeight;
+  const Vec4 corners = w.anchors.value_or(sized ? kCenter : kFill);
   anchorMin = {corners[0], corners[1]};
   anchorMax = {corners[2], corners[3]};
-  sizeDelta = size.value_or(Vec2(0));
-  sizeDelta = {width.value_or(sizeDelta.x), height.value_or(sizeDelta.y)};
-  position = offset.value_or(Vec2(0));
+  sizeDelta = {w.width.value_or(0), w.height.value_or(0)};
+  position = w.position;
   for (int axis = 0; axis < 2; ++axis) {
-    const float low = inset.value_or(Edges{}).Low()[axis];
-    const float high = inset.value_or(Edges{}).High()[axis];
+    const float low = w.inset.Low()[axis];
+    const float high = w.inset.High()[axis];
     const bool stretched = anchorMin[axis] != anchorMax[axis];
     const bool onEdge = !stretched && (anchorMin[axis] == 0 || anchorMin[axis] == 1);
-    pivot[axis] = givenPivot ? (*givenPivot)[axis] : onEdge ? anchorMin[axis] : 0.5f;
+    pivot[axis] = w.pivot ? (*w.pivot)[axis] : onEdge ? anchorMin[axis] : 0.5f;
     if (stretched) {
       sizeDelta[axis] -= low + high;
       position[axis] += low - (low + high) * pivot[axis];
@@ -132,7 +131,8 @@ const UiParts& UiRect::Parts() {
       parts_.handlers.push_back(&component);
     }
     TakeMatches(component, parts_.canvas, parts_.alphaGroup, parts_.clip, parts_.gradient,
-                parts_.layout, parts_.layoutItem, parts_.aspectFit, parts_.scrollView, parts_.button);
+                parts_.layout, parts_.layoutItem, parts_.aspectFit, parts_.scrollView,
+                parts_.button);
   }
   return parts_;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/canvas/edges.h"
 #include "engine/core/math.h"
 #include "engine/gfx/ui_batches.h"
 #include "engine/scene/scene_object.h"
@@ -41,8 +42,8 @@ T* IfEnabled(T* component) {
   return component && component->Enabled() ? component : nullptr;
 }
 
-/// An object's rectangle, anchored in its parent's; "Rect" in templates. Canvas units, y up. Set the
-/// fields freely: every question below is answered from their present values.
+/// An object's rectangle, anchored in its parent's; "Rect" in templates. Canvas units, y up. Set
+/// the fields freely: every question below is answered from their present values.
 class UiRect final : public Component {
  public:
   /// The object's rectangle; one that fills the parent is added when it has none.
@@ -104,10 +105,20 @@ class UiRect final : public Component {
   std::optional<UiBox> slot;
 
  private:
+  /// The placement as templates give it; kept, so that one may amend another's field by field.
+  struct Written {
+    std::optional<Vec4> anchors;
+    std::optional<float> width, height;
+    std::optional<Vec2> pivot;
+    Edges inset;
+    Vec2 position{0};
+  };
+
   bool IsRoot();
   UiBox BoxInParent();
-  void ReadPlacement(Fields& fields);
+  void ApplyWritten();
 
+  Written written_;
   UiParts parts_;
   size_t componentsSeen_ = 0;
 };

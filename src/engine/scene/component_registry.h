@@ -11,7 +11,10 @@ namespace corvane {
 
 /// The component classes that templates may name, a service.
 struct ComponentRegistry {
-  using Factory = Component& (*)(SceneObject&);
+  struct Factory {
+    const std::type_info* type = nullptr;
+    Component& (*add)(SceneObject&) = nullptr;
+  };
 
   std::map<std::string, Factory, std::less<>> factories;
 };
@@ -19,9 +22,8 @@ struct ComponentRegistry {
 /// Lets templates name `T` so.
 template <class T>
 void RegisterComponent(std::string name) {
-  Service<ComponentRegistry>().factories[std::move(name)] = [](SceneObject& object) -> Component& {
-    return object.Add<T>();
-  };
+  Service<ComponentRegistry>().factories[std::move(name)] = {
+      &typeid(T), [](SceneObject& object) -> Component& { return object.Add<T>(); }};
 }
 
 /// Lets templates name each class by its own name.

@@ -82,15 +82,15 @@ class TreeBuilder {
     for (const auto& [type, fields] : Members(source)) {
       const auto factory = factories.find(type);
       if (factory == factories.end()) Fail("unknown component '{}'", Excerpt(type));
-      Component* component = amending_ ? FindExisting(object, type) : nullptr;
-      unread_.emplace_back(component ? component : &factory->second(object), &fields);
+      Component* component = amending_ ? FindExisting(object, *factory->second.type) : nullptr;
+      unread_.emplace_back(component ? component : &factory->second.add(object), &fields);
     }
   }
 
-  static Component* FindExisting(const SceneObject& object, std::string_view type) {
+  static Component* FindExisting(const SceneObject& object, const std::type_info& type) {
     for (const auto& component : object.Components()) {
       const Component& existing = *component;
-      if (TypeName(typeid(existing)) == type) return component.get();
+      if (typeid(existing) == type) return component.get();
     }
     return nullptr;
   }
