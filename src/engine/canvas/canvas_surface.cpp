@@ -1,7 +1,6 @@
 #include "engine/canvas/canvas_surface.h"
 
 #include "engine/canvas/graphic.h"
-#include "engine/gfx/texture.h"
 
 namespace corvane {
 namespace {
@@ -36,15 +35,17 @@ void CanvasSurface::UpdateMeshes(std::span<const CanvasItem> items, float pixels
   wanted_.clear();
   for (const CanvasItem& item : items) {
     if (!CanShow(item)) continue;
-    const UiMesh& mesh = item.graphic->UpdateMesh(item.box, pixelsPerUnit, item.rect->Parts().gradient);
+    const UiMesh& mesh =
+        item.graphic->UpdateMesh(item.box, pixelsPerUnit, item.rect->Parts().gradient);
     if (mesh.vertices.empty()) continue;
-    wanted_.push_back({&mesh, item.graphic->MeshId(), mesh.texture ? mesh.texture->Revision() : 0, item.placement});
+    wanted_.push_back({&mesh, item.graphic->MeshId(), item.placement});
   }
 }
 
 void CanvasSurface::Batch(float pixelsPerUnit, UiPictures& pictures) {
   list_.batches.Clear();
-  for (const Drawn& drawn : batched_) list_.batches.Add(*drawn.mesh, drawn.placement, pixelsPerUnit, pictures);
+  for (const Drawn& drawn : batched_)
+    list_.batches.Add(*drawn.mesh, drawn.placement, pixelsPerUnit, pictures);
   list_.batches.Finish();
   list_.changed = true;
   pictureGeneration_ = pictures.atlas().generation();

@@ -19,7 +19,6 @@ class CanvasSurface {
   struct Drawn {
     const UiMesh* mesh = nullptr;
     uint64_t meshId = 0;
-    unsigned textureRevision = 0;
     UiPlacement placement;
 
     bool operator==(const Drawn&) const = default;

@@ -142,7 +142,6 @@ void Gpu::End() {
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glUseProgram(0);
-  SetScissor(std::nullopt);
 }
 
 void Gpu::DeleteAll() {
@@ -166,11 +165,6 @@ void Gpu::Apply(const DrawState& state) {
   if (!state_ || state_->cull != state.cull) Enable(GL_CULL_FACE, state.cull == Cull::Back);
   if (!state_ || state_->mirrored != state.mirrored) glFrontFace(state.mirrored ? GL_CW : GL_CCW);
   state_ = state;
-}
-
-void Gpu::SetScissor(std::optional<glm::ivec4> box) {
-  Enable(GL_SCISSOR_TEST, box.has_value());
-  if (box) glScissor(box->x, box->y, box->z, box->w);
 }
 
 void Gpu::Clear(std::optional<glm::vec4> color) {

@@ -58,9 +58,6 @@ class Gpu {
 
   /// Sets the state of the following draws; only what differs reaches GL.
   void Apply(const DrawState& state);
-  /// Limits drawing to x, y, width and height, in pixels from the bottom left; none lifts the
-  /// limit.
-  void SetScissor(std::optional<glm::ivec4> box);
   /// Clears the bound target's depth and, when a premultiplied `color` is given, its colour.
   void Clear(std::optional<glm::vec4> color);
   /// Draws `count` indices from index number `first` of the bound vertex array, as triangles.

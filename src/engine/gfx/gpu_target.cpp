@@ -29,7 +29,6 @@ void Framebuffer::Bind(Gpu&) const {
 }
 
 bool Framebuffer::CopyTo(Gpu& gpu, const Framebuffer& destination) const {
-  gpu.SetScissor(std::nullopt);
   glGetError();  // An earlier error is not this copy's.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, name);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.name);

@@ -114,7 +114,6 @@ void Graphics::ComposeScreen(Gpu& gpu, const Framebuffer& output) {
 }
 
 void Graphics::DrawView(Gpu& gpu, const CameraView& view, std::optional<Color> background) {
-  gpu.SetScissor(std::nullopt);
   gpu.Clear(background ? std::optional(Premultiplied(*background)) : std::nullopt);
   items_.clear();
   drawables_.ForEach([&](Drawable& drawable) { drawable.Collect(view, items_); });

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 #include <memory>
 #include <span>
 #include <vector>
@@ -24,12 +23,10 @@ struct TextureOptions {
 /// without a GL context: it reaches the GPU when first bound, and again after the context was lost.
 ///
 /// Coordinate (0, 0) is the top left. A shader receives sRGB values, not decoded, with the alpha
-/// *premultiplied*; a single-channel texture gives its value in all four components.
+/// *premultiplied*.
 class Texture : public Asset {
  public:
   explicit Texture(Image image, TextureOptions options = {});
-  /// A single-channel texture of zeros without mipmaps, to be filled with Update.
-  Texture(int width, int height);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture() override;
@@ -45,40 +42,25 @@ class Texture : public Asset {
   glm::ivec2 Size() const { return size_; }
   /// Whether every pixel has full alpha.
   bool Opaque() const { return opaque_; }
-  /// Grows with each Update.
-  unsigned Revision() const { return revision_; }
 
-  /// The pixels of a colour texture, with straight alpha. The reference holds until the next Bind:
+  /// The pixels, with straight alpha. The reference holds until the next Bind:
   /// a texture made from a file keeps only the file once uploaded, and decodes it again here.
   const Image& Pixels() const;
 
-  /// Replaces pixels of a colour texture from column `x` and row `y` on; `image` must fit.
-  void Update(int x, int y, const Image& image);
-  /// The same for a single-channel texture; `values` holds `height` rows of `width` bytes.
-  void Update(int x, int y, int width, int height, std::span<const std::uint8_t> values);
-
-  /// Makes it the texture of the following draws, uploading what the GPU lacks.
+  /// Makes it the texture of the following draws, uploading it when the GPU lacks it.
   void Bind(Gpu& gpu) const;
 
  private:
-  bool SingleChannel() const { return !values_.empty(); }
-  int Levels() const;
-  void MarkChanged(int x, int y, int width, int height);
   void Create(Gpu& gpu) const;
-  void UploadChanged() const;
 
   TextureOptions options_;
   glm::ivec2 size_;
   bool opaque_ = false;
-  unsigned revision_ = 0;
-  std::vector<std::uint8_t> values_;
   std::vector<std::uint8_t> file_;
 
   // Caches of the above.
   mutable Image image_;
   mutable GlObject texture_;
-  /// Left, top, right and bottom of what the GPU lacks; all zero when it has everything.
-  mutable glm::ivec4 changed_{0};
 };
 
 }  // namespace corvane

@@ -100,15 +100,13 @@ std::optional<UiBox> UiPictures::Find(const std::shared_ptr<const Texture>& text
 
   if (std::exchange(generation_, atlas_.generation()) != atlas_.generation()) copies_.clear();
   Copy& copy = copies_[{texture.get(), size.x, size.y}];
-  if (!copy.source.expired() && copy.revision == texture->Revision()) return copy.place;
+  if (!copy.source.expired()) return copy.place;
 
   const std::vector<UiColor> texels = ReduceWithMargin(texture->Pixels(), size);
   const auto at = atlas_.Add(size + 2, {&texels.front().x, texels.size() * sizeof(UiColor)});
   if (!at) return std::nullopt;
   const glm::vec2 extent(atlas_.size());
-  copy = {texture,
-          texture->Revision(),
-          {glm::vec2(*at + 1) / extent, glm::vec2(*at + 1 + size) / extent}};
+  copy = {texture, {glm::vec2(*at + 1) / extent, glm::vec2(*at + 1 + size) / extent}};
   return copy.place;
 }
 

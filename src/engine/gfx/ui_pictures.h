@@ -15,7 +15,8 @@ namespace corvane {
 /// grid of icons takes one draw call, and is sharper than its mipmaps would be.
 class UiPictures {
  public:
-  explicit UiPictures(glm::ivec2 atlasSize) : atlas_(UiAtlas::Format::PremultipliedColor, atlasSize) {}
+  explicit UiPictures(glm::ivec2 atlasSize)
+      : atlas_(UiAtlas::Format::PremultipliedColor, atlasSize) {}
 
   UiAtlas& atlas() { return atlas_; }
 
@@ -32,7 +33,6 @@ class UiPictures {
   };
   struct Copy {
     std::weak_ptr<const Texture> source;  ///< Tells it from a later texture at the same address.
-    unsigned revision = 0;
     UiBox place;
   };
 

@@ -124,12 +124,8 @@ TEST_F(Drawing, CamerasDrawTheirLayersInOrderAndTheOverlayComesLast) {
   EXPECT_EQ(Camera::Main(), &camera);
   EXPECT_EQ(At(Shot(), 0, 0), kRed);
 
-  Service<Graphics>().overlay = [](Gpu& gpu, glm::ivec2 size) {
-    gpu.SetScissor(glm::ivec4(0, 0, size.x, 50));
-    gpu.Clear(Vec4(0, 0, 1, 1));
-  };
+  Service<Graphics>().overlay = [](Gpu& gpu, glm::ivec2) { gpu.Clear(Vec4(0, 0, 1, 1)); };
   EXPECT_EQ(At(Shot(), 0, -1), kBlue);
-  EXPECT_EQ(At(Shot(), 0, 1), kRed);
   EXPECT_EQ(At(camera.Render(100, 100), 0, -1), kRed);
 }
 
@@ -165,22 +161,6 @@ TEST_F(Drawing, DrawsIntoTheEmbeddersFramebufferOfAnyFormatAndLeavesItBound) {
   }
 }
 
-TEST_F(Drawing, UpdatesOfATextureReachTheScreen) {
-  Material& material = AddSheet(kWhite).FirstMaterial();
-  material.texture = Texture::FromPng(EncodePng(Image(20, 20, kRed)));
-  Shot();
-  material.texture->Update(2, 2, Image(3, 3, kGreen));
-  material.texture->Update(15, 12, Image(3, 3, kBlue));
-  const Image shot = Shot();
-  EXPECT_THAT((std::array{shot.At(43, 43), shot.At(56, 53), shot.At(50, 50)}),
-              ElementsAre(kGreen, kBlue, kRed));
-
-  material.texture = std::make_shared<Texture>(20, 20);
-  Shot();
-  material.texture->Update(5, 7, 1, 2, std::array<uint8_t, 2>{100, 200});
-  EXPECT_THAT(Shot().At(45, 48), IsAbout(Pixel{200, 200, 200, 255}));
-}
-
 TEST_F(Drawing, AShrunkPictureShowsTheMeanOfItsVisiblePixels) {
   Image stripes(163, 163, Pixel{0, 255, 0, 0});
   for (int x = 0; x < stripes.Width(); x += 4) stripes.Paste(Image(1, 163, kRed), x, 0);
@@ -188,10 +168,6 @@ TEST_F(Drawing, AShrunkPictureShowsTheMeanOfItsVisiblePixels) {
   material.blend = Blending::Alpha;
   material.texture = std::make_shared<Texture>(stripes);
   EXPECT_THAT(At(Shot(), 0.5f, -0.5f), IsAbout(Pixel{64, 0, 0, 255}));
-
-  material.texture->Update(101, 101, Image(62, 62, kBlue));
-  EXPECT_EQ(At(Shot(), 0.6f, -0.6f), kBlue);
-  EXPECT_THAT(At(Shot(), -0.5f, -0.5f), IsAbout(Pixel{64, 0, 0, 255}));
 }
 
 TEST_F(Drawing, DrawsAsBeforeInAReplacedContext) {
