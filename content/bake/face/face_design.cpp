@@ -23,9 +23,9 @@ constexpr FaceDesign kFemale{.skull = {.jawFullness = 2.65f, .chinTaper = 0.60f,
                              .irisRadii = {0.0295f, 0.0335f},
                              .liner = 0.0074f,
                              .lashes = 0.018f,
-                             .nose = {1.463f, 0.015f, {0.021f, 0.019f}, 0.011f, 0.005f, 0.0035f},
+                             .nose = {1.463f, 0.0165f, {0.021f, 0.019f}, 0.011f, 0.005f, 0.0035f},
                              .mouth = {1.420f, 0.034f, 0.0105f, 0.0066f, 0.0108f, 0.0036f},
-                             .lipCover = 0.9f,
+                             .lipCover = 0.76f,
                              .rosiness = 1.0f};
 
 constexpr FaceDesign kMale{
@@ -37,7 +37,7 @@ constexpr FaceDesign kMale{
     .lashes = 0.009f,
     .nose = {1.463f, 0.018f, {0.023f, 0.020f}, 0.013f, 0.006f, 0.006f},
     .mouth = {1.417f, 0.038f, 0.0115f, 0.0046f, 0.0092f, 0.0026f},
-    .lipCover = 0.7f,
+    .lipCover = 0.48f,
     .rosiness = 0.55f};
 
 }  // namespace

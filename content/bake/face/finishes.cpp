@@ -31,24 +31,25 @@ struct Palette {
 std::vector<Palette> Palettes() {
   const std::vector<Card> hair{
       {"Black", "2B2529"}, {"Espresso", "573828"}, {"Chestnut", "824A33"}, {"Caramel", "B07A4C"},
-      {"Blond", "E8C384"}, {"Copper", "C85C30"}, {"Wine", "862F42"}, {"Silver", "D6D8E2"},
+      {"Blond", "F4CA86"}, {"Copper", "C85C30"}, {"Wine", "862F42"}, {"Silver", "D6D8E2"},
       {"Rose", "F4A0BA"}, {"Lavender", "A890E0"}, {"Ocean", "4470BE"}, {"Mint", "72CDB6"}};
   std::vector<Card> brows = hair;
-  brows[2].color = "60392A";
+  brows[1].color = "3A261E";
+  brows[2].color = "502C20";
   brows[4].color = "B88E58";
   // Ears have no cards: they share the skin's material, which a default of theirs would repaint.
   return {
       {Slot::Face, SubSlot::None, 2, 3,
-       {{"Porcelain", "FFE9DE"}, {"Ivory", "FDDFCB"}, {"Peach", "FBD3BA"}, {"Sand", "F6C8A9"},
+       {{"Porcelain", "FDE4D4"}, {"Ivory", "FCDCC4"}, {"Peach", "FBD3BA"}, {"Sand", "F6C8A9"},
         {"Honey", "E5AE86"}, {"Amber", "D19668"}, {"Bronze", "B57A50"}, {"Cinnamon", "96603E"},
-        {"Cocoa", "764830"}, {"Ebony", "573526"}}},
+        {"Cocoa", "764830"}, {"Ebony", "5E3C2C"}}},
       {Slot::Hair, SubSlot::None, 2, 1, hair},
       {Slot::Eyebrow, SubSlot::None, 2, 1, brows},
       {Slot::Eye, SubSlot::None, 1, 0,
        {{"Brown", "BA7246"}, {"Amber", "D2824A"}, {"Dark", "64463C"}, {"Hazel", "A89A4C"},
         {"Green", "5CB474"}, {"Blue", "5CA4EC"}, {"Grey", "9CACBC"}, {"Violet", "A67CE4"}}},
       {Slot::Mouth, SubSlot::None, 1, 0,
-       {{"Nude", "DE8C7C"}, {"Rose", "EC7F80"}, {"Coral", "FA7A5E"}, {"Pink", "F673A0"},
+       {{"Nude", "C86A5E"}, {"Rose", "E4666E"}, {"Coral", "FA7A5E"}, {"Pink", "F673A0"},
         {"Cherry", "D42E42"}, {"Berry", "A43460"}, {"Mocha", "9A564A"}, {"Plum", "64303E"}}},
       {Slot::Makeup, SubSlot::EyeMakeup, 0, 1,
        {{"Rose", "D9657E"}, {"Bronze", "9A5C38"}, {"Gold", "EEB64E"}, {"Lilac", "A274DC"},

@@ -49,7 +49,7 @@ Surface Ball() {
 }
 
 Surface Solid(const HairSolid& solid) {
-  return Grid(9, 5, true, [&](float u, float v) {
+  return Grid(12, 5, true, [&](float u, float v) {
     const SheetPoint point = solid.sheet(u, v);
     return Vertex{.position = point.position,
                   .uv = {0.8f * std::abs(Repeat(u, 1)), v},
@@ -85,14 +85,15 @@ Surface Grow(const HairStyle& style, float spacing, Model& model) {
 
 /// The finest hair that the budget allows, without what is buried.
 Surface GrowToBudget(const HairStyle& style, const SkyView& sky, Model& model) {
-  for (float spacing = 0.026f;; spacing *= 1.06f) {
+  for (float spacing = 0.028f; spacing < 0.2f;) {
     model = {.joints = Skeleton()};
     Surface hair = Grow(style, spacing, model);
     RemoveHidden(hair, [&](vec3 p) { return p.y > kSwingsBelow && !sky.Sees(p); });
     Append(hair, Scalp(style.padding));
     if (hair.TriangleCount() <= kTriangles) return hair;
-    if (spacing > 0.1f) Fail("The hair style '{}' has too many locks", style.title);
+    spacing *= std::max(1.02f, static_cast<float>(hair.TriangleCount()) / kTriangles);
   }
+  Fail("The hair style '{}' has too many locks", style.title);
 }
 
 Image PaintStrands() {
@@ -134,7 +135,9 @@ Model BuildHair(Gender gender, const HairStyle& style, const std::string& name) 
   Surface hair = GrowToBudget(style, sky, model);
   for (Vertex& vertex : hair.vertices) {
     const float open = sky.Openness(vertex.position, vertex.normal);
-    vertex.color *= vec4(glm::mix(vec3(0.27f, 0.21f, 0.20f), vec3(1), Ramp(0.05f, 0.95f, open)), 1);
+    const float shade = vertex.color.g * glm::mix(0.21f, 1.0f, Ramp(0.05f, 0.95f, open));
+    // Shade that is merely grey turns blond hair green.
+    vertex.color = vec4(glm::pow(vec3(shade), {0.78f, 1, 1.08f}), 1);
   }
   Primitive shadow = ShadowOnSkin(hair, name);
   model.meshes = {{name, {{std::move(hair), {name, HairFinish(gender), PaintStrands()}}}},

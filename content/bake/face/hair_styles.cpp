@@ -21,7 +21,7 @@ Layers Pair(const Sheet& left, const Cut& cut) { return {{left, cut}, {Mirrored(
 Layers SweptFringe() {
   return {{Combed({{{-25, 47, .002f}, {-21, 58, .017f}, {-11, 70, .017f}, {8, 81, .007f}},
                    {{-24, 34, .012f}, {1, 47, .034f}, {26, 65, .028f}, {47, 83, .010f}},
-                   {{-28, 16, .028f}, {40, 35, .041f}, {63, 66, .032f}, {69, 101, .012f}}}),
+                   {{-28, 16, .028f}, {46, 34, .040f}, {69, 65, .031f}, {73, 101, .012f}}}),
            {.locks = 5, .thickness = .013f, .taper = .45f, .ragged = .03f, .stray = .1f}},
           {Combed({{{-23, 48, .002f}, {-35, 58, .020f}, {-48, 73, .019f}, {-57, 96, .008f}},
                    {{-16, 16, .028f}, {-58, 38, .039f}, {-74, 68, .031f}, {-75, 101, .012f}}}),
@@ -42,11 +42,11 @@ Layers CurtainFringe(float end) {
               {.locks = 4, .thickness = .013f, .taper = .45f, .ragged = .05f, .stray = .15f});
 }
 
-/// A lock in front of each ear.
+/// Hair that covers each temple and ends in a lock in front of the ear.
 Layers SideLocks(float fall) {
-  return Pair(Combed({{{54, 48, .004f}, {63, 78, .015f}, {65, 102, .013f}, {64, 112, .008f, fall * .45f}, {58, 116, -.006f, fall}},
-                      {{82, 46, .006f}, {81, 78, .017f}, {77, 102, .020f}, {74, 112, .016f, fall * .45f}, {65, 116, -.002f, fall}}}),
-              {.thickness = .011f, .taper = .5f, .ragged = 0, .stray = 0});
+  return Pair(Combed({{{40, 30, .012f}, {61, 70, .019f}, {65, 100, .013f}, {64, 112, .008f, fall * .45f}, {58, 116, -.006f, fall}},
+                      {{96, 30, .018f}, {90, 68, .023f}, {80, 98, .019f}, {74, 112, .014f, fall * .45f}, {63, 116, -.002f, fall}}}),
+              {.locks = 2, .thickness = .010f, .taper = .42f, .ragged = .12f, .stray = .1f});
 }
 
 /// Loose hair that is tucked behind the ears and hangs by `fall`, in a bell that turns in at the hem.
@@ -60,11 +60,12 @@ Sheet LooseBack(float fall) {
 
 Layers Bob() {
   return {{Combed(BothSides({
-      {{0, 10, .018f}, {54, 38, .035f}, {66, 70, .030f}, {69, 96, .032f}, {69, 104, .034f, .06f}, {62, 108, -.022f, .125f}},
-      {{60, 2, .032f}, {92, 35, .034f}, {100, 66, .028f}, {102, 93, .038f}, {102, 104, .046f, .06f}, {98, 108, -.014f, .13f}},
+      {{0, 10, .026f}, {50, 38, .033f}, {60, 70, .020f}, {66, 96, .008f}, {67, 104, .002f, .06f}, {60, 108, -.036f, .12f}},
+      {{30, 6, .030f}, {70, 37, .036f}, {78, 68, .030f}, {80, 94, .036f}, {80, 104, .040f, .06f}, {76, 108, -.024f, .128f}},
+      {{60, 2, .032f}, {100, 35, .036f}, {108, 66, .030f}, {110, 93, .036f}, {110, 104, .042f, .06f}, {108, 108, -.014f, .13f}},
       {{150, 4, .032f}, {138, 37, .033f}, {140, 66, .026f}, {141, 93, .026f}, {141, 104, .026f, .055f}, {141, 108, -.034f, .12f}},
       {{180, 6, .032f}, {180, 39, .032f}, {180, 66, .025f}, {180, 93, .024f}, {180, 104, .022f, .055f}, {180, 108, -.040f, .115f}}})),
-      {.locks = 17, .thickness = .013f, .taper = .15f, .ragged = .02f, .chains = 4, .swingFrom = .6f}}};
+      {.locks = 19, .thickness = .013f, .taper = .15f, .ragged = .02f, .chains = 4, .swingFrom = .6f}}};
 }
 
 /// Hair drawn from the parting and the hairline to a point on the left half of the head.
@@ -127,38 +128,20 @@ Layers Quiff(float height) {
            {.locks = 7, .thickness = .017f, .taper = .35f, .ragged = .12f}}};
 }
 
+/// Two short rows that run forward from the whorl and flick up to the left.
+Layers CrewTop() {
+  const Cut cut{.locks = 7, .thickness = .014f, .taper = .62f, .ragged = .22f, .stray = .45f};
+  return {{Combed({{{-84, 42, .006f}, {-62, 55, .016f}, {-48, 67, .012f}},
+                   {{-50, 22, .010f}, {-26, 48, .022f}, {-12, 59, .034f}},
+                   {{20, 14, .010f}, {8, 46, .025f}, {20, 56, .044f}},
+                   {{86, 40, .006f}, {60, 54, .019f}, {54, 66, .020f}}}), cut},
+          {Combed({{{-150, 46, .008f}, {-100, 42, .020f}, {-62, 50, .022f}},
+                   {{-170, 34, .010f}, {-80, 17, .028f}, {-18, 38, .038f}},
+                   {{172, 34, .010f}, {76, 15, .029f}, {26, 37, .044f}},
+                   {{150, 46, .008f}, {102, 41, .021f}, {66, 50, .028f}}}), cut}};
+}
+
 // clang-format on
-
-/// Of `count` places spread over the skull, those above the line `lowest`.
-std::vector<Knot> Scattered(int count, float (*lowest)(float around)) {
-  std::vector<Knot> knots;
-  for (int i = 0; i < count; ++i) {
-    const vec3 direction = EvenDirection(i, count);
-    const Knot knot{glm::degrees(std::atan2(direction.y, direction.z)),
-                    glm::degrees(std::acos(direction.x)), 0};
-    if (knot.down < lowest(std::abs(knot.around))) knots.push_back(knot);
-  }
-  return knots;
-}
-
-/// Tufts that all lean towards a point high over the forehead.
-Layers Spikes() {
-  Layers layers;
-  for (const Knot& knot : Scattered(124, [](float around) {
-         return Curve(around, {{0, 53}, {50, 61}, {180, 84}});
-       })) {
-    const vec3 root = Place(knot);
-    const vec3 out = glm::normalize(root - Skull::kCentre);
-    const vec3 stray = vec3(Hash(knot.around, 1), 0, Hash(knot.around, 2)) - vec3(.5f, 0, .5f);
-    const vec3 lean = glm::normalize(vec3(.04f, 1.8f, .13f) - root + .13f * stray);
-    const vec3 comb = glm::normalize(lean - out * glm::dot(lean, out));
-    const float height = glm::mix(.056f, .03f, Ramp(35, 80, knot.down));
-    layers.push_back({Tuft(root - comb * .018f, root + out * (height * .45f) + comb * .008f,
-                           root + out * height + comb * .05f, .05f),
-                      {.thickness = .013f, .taper = .9f, .stray = 0}});
-  }
-  return layers;
-}
 
 /// The path of a bundle that is a ball, from the latitude `from` (radians) to its pole along
 /// `axis`.
@@ -173,17 +156,19 @@ std::vector<vec4> BallPath(vec3 centre, vec3 axis, float radius, float from) {
 }
 
 std::vector<HairSolid> Curls() {
+  constexpr int kPlaces = 122;
   std::vector<HairSolid> curls;
-  for (Knot knot : Scattered(150, [](float around) {
-         return Curve(around, {{0, 64}, {50, 68}, {90, 84}, {180, 110}});
-       })) {
-    const float radius =
-        glm::mix(.034f, .029f, Ramp(35, 95, knot.down)) + .007f * Hash(knot.around, 1);
-    knot.lift = glm::mix(.020f, -.004f, Ramp(20, 85, knot.down));
+  for (int i = 0; i < kPlaces; ++i) {
+    const vec3 direction = EvenDirection(i, kPlaces);
+    Knot knot{glm::degrees(std::atan2(direction.y, direction.z)),
+              glm::degrees(std::acos(direction.x)), 0};
+    if (knot.down > Curve(std::abs(knot.around), {{0, 63}, {50, 68}, {90, 84}, {180, 116}}))
+      continue;
+    const float radius = glm::mix(.039f, .034f, Ramp(35, 95, knot.down)) + .006f * Hash(i, 1);
+    knot.lift = glm::mix(.014f, -.008f, Ramp(20, 85, knot.down));
     const vec3 centre = Place(knot);
     const vec3 out = glm::normalize(centre - Skull::kCentre);
-    curls.push_back(
-        {Bundled(BallPath(centre, out, radius, -.6f), .22f), .8f + .2f * Hash(knot.around, 2)});
+    curls.push_back({Bundled(BallPath(centre, out, radius, -.35f), .14f), .8f + .2f * Hash(i, 2)});
   }
   return curls;
 }
@@ -258,8 +243,8 @@ std::vector<HairStyle> HairStyles(Gender gender) {
   return {{"Tousled", TousledFringe() + Crown() + ShortBack(1), {}, .032f},
           {"Quiff", Quiff(1) + ShortBack(.55f), {}, .036f},
           {"Curtains", CurtainFringe(94) + Crown() + ShortBack(1)},
-          {"Spikes", Spikes() + ShortBack(.4f)},
-          {"Curls", ShortBack(.3f), Curls()},
+          {"Crew cut", CrewTop() + ShortBack(.4f), {}, .016f},
+          {"Curls", {}, Curls()},
           Ponytail("Tied back", Quiff(.65f), .2f)};
 }
 

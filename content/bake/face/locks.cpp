@@ -183,17 +183,6 @@ Sheet Bundled(std::vector<vec4> path, float turns) {
   };
 }
 
-Sheet Tuft(vec3 root, vec3 middle, vec3 tip, float width) {
-  const vec3 side = glm::normalize(glm::cross(tip - root, root - Skull::kCentre));
-  return [=](float across, float along) {
-    const vec3 from = glm::mix(root, middle, along);
-    const vec3 to = glm::mix(middle, tip, along);
-    return SheetPoint{glm::mix(from, to, along) + side * (width * (across - 0.5f) *
-                                                          (0.35f + 0.65f * Ramp(0, 0.35f, along))),
-                      glm::normalize(glm::cross(side, to - from))};
-  };
-}
-
 Sheet Mirrored(Sheet sheet) {
   return [sheet = std::move(sheet)](float across, float along) {
     const SheetPoint point = sheet(across, along);

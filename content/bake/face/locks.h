@@ -40,9 +40,6 @@ std::vector<Guide> BothSides(std::vector<Guide> guides);
 /// A bundle round a path of (x, y, z, radius), twisted by `turns` over its length.
 Sheet Bundled(std::vector<vec4> path, float turns);
 
-/// One tuft that bends from `root` through `middle` to `tip`.
-Sheet Tuft(vec3 root, vec3 middle, vec3 tip, float width);
-
 Sheet Mirrored(Sheet sheet);
 
 /// `sheet` with `count` waves of `height` along its lower part.

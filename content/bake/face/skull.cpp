@@ -38,7 +38,7 @@ float SoftForms(const Skull& skull, vec2 at) {
     return Hill(at, centre, radii) + Hill(at, {-centre.x, centre.y}, radii);
   };
   return skull.cheeks * pair({0.072f, 1.450f}, {0.066f, 0.058f}) +
-         0.006f * Hill(at, {0, 1.425f}, {0.070f, 0.055f}) +
+         0.009f * Hill(at, {0, 1.428f}, {0.080f, 0.062f}) +
          0.004f * Hill(at, {0, 1.380f}, {0.040f, 0.024f}) -
          0.005f * pair({0.048f, 1.512f}, {0.075f, 0.062f});
 }

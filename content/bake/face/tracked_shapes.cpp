@@ -221,8 +221,8 @@ vec3 Sneer(const FaceDesign& d, const FaceVertex& v) {
 vec3 TongueOut(const FaceDesign& d, const FaceVertex& v) {
   const vec3 room = 0.25f * JawOpen(d, v);
   if (v.tissue != Tissue::Tongue) return room;
-  const float tip = Ramp(0.09f, 0.145f, v.position.z);
-  return room + vec3(0, 0.009f - 0.017f * tip * tip, 0.030f + 0.012f * tip);
+  const float tip = Ramp(0.095f, 0.15f, v.position.z);
+  return room + vec3(0, 0.011f - 0.015f * tip * tip, 0.030f + 0.012f * tip);
 }
 
 enum class Sides { AsWritten, Right, LeftThenRight };
