@@ -31,10 +31,12 @@ std::vector<Mesh> BodyMeshes(Gender gender, const Json& skinSettings) {
                             [](vec3 p) { return p.y - 1.43f; });
   Simplify(skin, kTriangles, Emphasis);
 
-  const Field withHead = [&](vec3 p) {
-    return std::min(body(p), Sphere(p, {0, 1.52f, 0.01f}, 0.175f));
-  };
-  Occlude(skin, withHead, 0.03f, kSkinShadow);
+  Occlude(skin, body, 0.03f, kSkinShadow);
+  for (Vertex& vertex : skin.vertices) {
+    const vec3 p = vertex.position;
+    const float underChin = Ramp(1.28f, 1.345f, p.y + 0.3f * p.z);
+    vertex.color = glm::min(vertex.color, vec4(glm::mix(vec3(1), kSkinShadow, underChin), 1));
+  }
   Surface underwear = skin;
   Clip(skin, [&](vec3 p) { return -Underwear(p, anatomy.Female()); });
   Clip(underwear, [&](vec3 p) { return Underwear(p, anatomy.Female()); });

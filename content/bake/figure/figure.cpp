@@ -8,7 +8,6 @@ namespace corvane::bake {
 namespace {
 
 constexpr const char* kSkeletonPath = "Assets/Game/Package/Entities/Character/skeleton.glb";
-constexpr const char* kStatesPath = "Assets/Game/Package/Clips/avatar.states.json";
 
 /// A capsule on `bone` that hair and skirts keep clear of; its ends are given in model space.
 Json Collider(int bone, vec3 from, vec3 to, double radius) {
@@ -36,25 +35,32 @@ Json Colliders() {
   return nodes;
 }
 
+Json RigTemplate() {
+  return {{"layer", kAvatarLayer},
+          {"model", kSkeletonPath},
+          {"components", {{"Animator", {{"states", kAvatarStatesPath}}}}},
+          {"nodes", Colliders()}};
+}
+
 Json AvatarTemplate() {
   Json avatar = ParseJson(R"({
     "components": {
-      "Animator": {},
-      "CharacterExt": {"cameraFollow": "CameraFollow", "nameCanvas": "NameCanvas", "userNameComponent": "UserName"}},
+      "CharacterExt": {"cameraFollow": "CameraFollow", "nameCanvas": "NameCanvas",
+                       "userNameComponent": "UserName"}},
     "children": [
       {"name": "CameraFollow", "position": [0, 1.41, 0]},
-      {"name": "NameCanvas", "active": false, "position": [0, 1.95, 0], "rotation": [0, 180, 0], "scale": 0.002,
+      {"name": "NameCanvas", "active": false,
+       "position": [0, 1.95, 0], "rotation": [0, 180, 0], "scale": 0.002,
        "components": {"Rect": {"size": [420, 64]}, "Canvas": {"mode": "world"}},
-       "children": [{"name": "UserName", "components": {"Text": {"size": 40, "bold": true, "hitTest": false}}}]}]})");
-  avatar["layer"] = kAvatarLayer;
-  avatar["model"] = kSkeletonPath;
-  avatar["components"]["Animator"]["states"] = kStatesPath;
-  avatar["nodes"] = Colliders();
+       "children": [{"name": "UserName",
+                     "components": {"Text": {"size": 40, "bold": true, "hitTest": false}}}]}]})");
+  avatar["template"] = kRigPath;
   return avatar;
 }
 
 void AddAvatars(Files& files) {
   files[kSkeletonPath] = EncodeGlb({Skeleton()});
+  AddJson(files, kRigPath, RigTemplate());
   std::vector<std::vector<std::string>> rows;
   for (const Gender gender : {Gender::Male, Gender::Female}) {
     const std::string name = "character_" + Prefix(gender);

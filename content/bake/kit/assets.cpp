@@ -11,6 +11,10 @@ std::string PartStem(const Decoration& item) {
          item.assetName;
 }
 
+std::string MakeupFolder(const Decoration& item) {
+  return Folder(item.delivery) + "/Materials/Character/" + Folder(item.gender);
+}
+
 }  // namespace
 
 void AddJson(Files& files, const std::string& path, const Json& json) {
@@ -22,7 +26,7 @@ void AddPicture(Files& files, const std::string& path, const Image& picture) {
 }
 
 void AddTable(Files& files, const std::string& name, const std::string& text) {
-  files[Folder(Delivery::UpdateOnLoad) + "/DataTables/" + name + ".txt"] = text;
+  files[TablePath(name)] = text;
 }
 
 std::string AddMaterial(Files& files, const std::string& folder, const Material& material) {
@@ -49,10 +53,25 @@ void AddPart(Files& files, const Decoration& item, const Model& model) {
 }
 
 void AddMakeup(Files& files, const Decoration& item, const Material& material) {
-  AddMaterial(files, Folder(item.delivery) + "/Materials/Character/" + Folder(item.gender),
-              material);
+  AddMaterial(files, MakeupFolder(item), material);
 }
 
 std::string PartPath(const Decoration& item) { return PartStem(item) + ".object.json"; }
+
+std::string MakeupPath(const Decoration& item) {
+  return MakeupFolder(item) + "/" + item.assetName + ".mat";
+}
+
+std::string IconPath(const Decoration& item) {
+  return Folder(Delivery::UpdateOnUse) + "/Textures/Shop/Item/" + item.assetName + "_icon.png";
+}
+
+std::string BackgroundPath(const Decoration& item) {
+  return Folder(Delivery::UpdateOnUse) + "/Textures/Shop/Background/" + item.assetName + ".png";
+}
+
+std::string TablePath(const std::string& name) {
+  return Folder(Delivery::UpdateOnLoad) + "/DataTables/" + name + ".txt";
+}
 
 }  // namespace corvane::bake

@@ -13,6 +13,10 @@ namespace corvane::bake {
 /// The layer that everything of an avatar is authored on.
 inline constexpr int kAvatarLayer = 7;
 
+/// The template of the animated skeleton, which both avatar templates start from.
+inline constexpr const char* kRigPath = "Assets/Game/Package/Entities/Character/rig.object.json";
+inline constexpr const char* kAvatarStatesPath = "Assets/Game/Package/Clips/avatar.states.json";
+
 void AddJson(Files& files, const std::string& path, const Json& json);
 void AddPicture(Files& files, const std::string& path, const Image& picture);
 
@@ -30,5 +34,12 @@ void AddMakeup(Files& files, const Decoration& item, const Material& material);
 
 /// The path of a wearable part's template.
 std::string PartPath(const Decoration& item);
+
+/// The path of a make-up item's material.
+std::string MakeupPath(const Decoration& item);
+
+std::string IconPath(const Decoration& item);
+std::string BackgroundPath(const Decoration& item);
+std::string TablePath(const std::string& name);
 
 }  // namespace corvane::bake

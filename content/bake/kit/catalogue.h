@@ -36,6 +36,9 @@ enum class Slot {
   Makeup,
 };
 
+/// Whether the slot's items have models of their own, unlike face shapes, make-up and backgrounds.
+constexpr bool IsPart(Slot slot) { return slot < Slot::Background || slot == Slot::Eyebrow; }
+
 /// The `SubNodeType` column.
 enum class SubSlot { None, EyeMakeup, Blush, Lenses };
 

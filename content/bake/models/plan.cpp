@@ -3,6 +3,7 @@
 #include "bake/face/face.h"
 #include "bake/figure/figure.h"
 #include "bake/kit/assets.h"
+#include "bake/motion/motion.h"
 #include "bake/wardrobe/wardrobe.h"
 
 namespace corvane::bake {
@@ -12,6 +13,7 @@ Plan PlanModels() {
   PlanFigures(plan);
   PlanFace(plan);
   PlanWardrobe(plan);
+  PlanMotion(plan);
 
   // The first matching row is a slot's default, and a default robe must follow the top it replaces.
   std::ranges::stable_sort(plan.decorations, {}, &Decoration::id);
