@@ -41,6 +41,8 @@ void ReadJson(const Json& json, T& value) {
     });
   } else if constexpr (std::is_same_v<T, std::string>) {
     value = JsonToText(json);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    value = json.is_boolean() ? json.get<bool>() : JsonToInt(json) != 0;
   } else if constexpr (std::is_same_v<T, int64_t>) {
     value = JsonToInt64(json);
   } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
