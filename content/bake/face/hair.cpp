@@ -79,7 +79,7 @@ Surface Grow(const HairStyle& style, float spacing, Model& model) {
     Append(hair, CutLocks(layer.cut.belowHats ? layer.sheet : pressed, layer.cut, spacing, model));
   }
   for (const HairSolid& solid : style.solids) Append(hair, Solid(solid));
-  for (Vertex& vertex : hair.vertices) vertex.position = UnderHats(vertex.position, 0, 0.002f);
+  for (Vertex& vertex : hair.vertices) vertex.position = UnderHats(vertex.position, 0.001f, 0.002f);
   return hair;
 }
 
@@ -139,7 +139,9 @@ Model BuildHair(Gender gender, const HairStyle& style, const std::string& name) 
     // Shade that is merely grey turns blond hair green.
     vertex.color = vec4(glm::pow(vec3(shade), {0.78f, 1, 1.08f}), 1);
   }
+  model.cloth = {{"stiffness", 0.3f}, {"damping", 0.2f}, {"gravity", 0.3f}, {"maxAngle", 22}};
   Primitive shadow = ShadowOnSkin(hair, name);
+  // The shadow is a mesh of its own name, so that the hair colour leaves it alone.
   model.meshes = {{name, {{std::move(hair), {name, HairFinish(gender), PaintStrands()}}}},
                   {"hair_shadow", {std::move(shadow)}}};
   return model;

@@ -121,24 +121,25 @@ Layers TousledFringe() {
 
 /// Brushed up from the forehead and back over the top; `height` is 1 for a full wave.
 Layers Quiff(float height) {
-  return {{Combed({{{-54, 70, -.002f}, {-55, 60, .016f}, {-74, 48, .026f}, {-118, 54, .024f}, {-146, 76, .016f}},
-                   {{-24, 57, -.002f}, {-16, 53, .040f * height}, {-6, 30, .054f * height}, {-160, 14, .038f}, {-172, 56, .022f}},
-                   {{12, 56, -.002f}, {24, 56, .044f * height}, {42, 36, .056f * height}, {112, 28, .038f}, {160, 60, .022f}},
+  return {{Combed({{{-54, 70, -.002f}, {-55, 60, .016f}, {-72, 52, .020f}, {-118, 54, .024f}, {-146, 76, .016f}},
+                   {{-24, 57, -.002f}, {-16, 53, .040f * height}, {-4, 30, .048f * height}, {-160, 14, .038f}, {-172, 56, .022f}},
+                   {{12, 56, -.002f}, {24, 56, .044f * height}, {44, 36, .050f * height}, {112, 28, .038f}, {160, 60, .022f}},
                    {{52, 69, -.002f}, {59, 64, .022f}, {80, 55, .032f}, {116, 60, .026f}, {142, 80, .016f}}}),
            {.locks = 7, .thickness = .017f, .taper = .35f, .ragged = .12f}}};
 }
 
-/// Two short rows that run forward from the whorl and flick up to the left.
-Layers CrewTop() {
-  const Cut cut{.locks = 7, .thickness = .014f, .taper = .62f, .ragged = .22f, .stray = .45f};
-  return {{Combed({{{-84, 42, .006f}, {-62, 55, .016f}, {-48, 67, .012f}},
-                   {{-50, 22, .010f}, {-26, 48, .022f}, {-12, 59, .034f}},
-                   {{20, 14, .010f}, {8, 46, .025f}, {20, 56, .044f}},
-                   {{86, 40, .006f}, {60, 54, .019f}, {54, 66, .020f}}}), cut},
-          {Combed({{{-150, 46, .008f}, {-100, 42, .020f}, {-62, 50, .022f}},
-                   {{-170, 34, .010f}, {-80, 17, .028f}, {-18, 38, .038f}},
-                   {{172, 34, .010f}, {76, 15, .029f}, {26, 37, .044f}},
-                   {{150, 46, .008f}, {102, 41, .021f}, {66, 50, .028f}}}), cut}};
+/// Short hair combed forward from the whorl into a choppy fringe.
+Layers CropTop() {
+  return {{Combed({{{-120, 34, .008f}, {-70, 44, .017f}, {-54, 58, .016f}, {-48, 73, .006f}},
+                   {{-170, 24, .010f}, {-46, 18, .024f}, {-22, 46, .024f}, {-12, 66, .012f}},
+                   {{170, 24, .010f}, {40, 17, .024f}, {18, 46, .025f}, {22, 67, .013f}},
+                   {{120, 34, .008f}, {68, 44, .017f}, {56, 58, .016f}, {54, 74, .006f}}}),
+           {.locks = 9, .thickness = .011f, .taper = .3f, .ragged = .1f, .stray = .4f}},
+          {Combed({{{-150, 42, .008f}, {-108, 42, .020f}, {-66, 56, .020f}},
+                   {{-170, 32, .010f}, {-88, 19, .026f}, {-26, 42, .029f}},
+                   {{170, 32, .010f}, {84, 18, .026f}, {32, 42, .030f}},
+                   {{150, 42, .008f}, {106, 42, .020f}, {70, 57, .021f}}}),
+           {.locks = 8, .thickness = .010f, .taper = .6f, .ragged = .25f, .stray = .5f}}};
 }
 
 // clang-format on
@@ -243,7 +244,7 @@ std::vector<HairStyle> HairStyles(Gender gender) {
   return {{"Tousled", TousledFringe() + Crown() + ShortBack(1), {}, .032f},
           {"Quiff", Quiff(1) + ShortBack(.55f), {}, .036f},
           {"Curtains", CurtainFringe(94) + Crown() + ShortBack(1)},
-          {"Crew cut", CrewTop() + ShortBack(.4f), {}, .016f},
+          {"Crop", CropTop() + ShortBack(.62f), {}, .016f},
           {"Curls", {}, Curls()},
           Ponytail("Tied back", Quiff(.65f), .2f)};
 }

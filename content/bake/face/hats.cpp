@@ -10,7 +10,7 @@
 namespace corvane::bake {
 namespace {
 
-constexpr float kRadius = 0.202f;
+constexpr float kRadius = 0.2025f;
 
 vec4 Dye(uint32_t hex) { return {Linear(Rgb(hex)), 1}; }
 
@@ -27,7 +27,7 @@ Image PaintWeaves() {
     const std::array tones{
         0.98f + 0.008f * Noise({uv * 90.0f, 0}),
         0.80f + 0.20f * Power(std::abs(std::cos(uv.x * kPi * 11)), 0.7f),
-        0.94f + 0.05f * std::sin(along * kPi * 22) + 0.012f * Noise({uv * vec2(40, 110), 0}),
+        0.94f + 0.05f * std::sin(along * kPi * 18) + 0.012f * Noise({uv * vec2(40, 110), 0}),
         1 - 0.22f * Bump(Repeat(uv.x, 1), 0.022f) -
             0.08f * Bump(std::abs(Repeat(uv.x, 1)) - 0.06f, 0.01f)};
     return vec4(vec3(tones[static_cast<size_t>(uv.y * 4)]), 1);
@@ -60,10 +60,10 @@ std::vector<vec2> Dome(float extra) {
 }
 
 Surface Blob(vec3 centre, vec3 radii, uint32_t color, quat turn = {1, 0, 0, 0}) {
-  return Grid(10, 7, true, [&](float u, float v) {
+  return Grid(14, 6, true, [&](float u, float v) {
     const float girth = std::sin(kPi * glm::mix(0.001f, 0.999f, v));
-    const vec3 unit(girth * std::sin(2 * kPi * u), -std::cos(kPi * v),
-                    girth * std::cos(2 * kPi * u));
+    const vec3 unit(girth * std::cos(2 * kPi * u), girth * std::sin(2 * kPi * u),
+                    -std::cos(kPi * v));
     return Vertex{.position = centre + turn * (unit * radii),
                   .uv = WeaveUv(Weave::Felt, u, v),
                   .color = Dye(color)};
@@ -144,11 +144,11 @@ Surface Band(uint32_t color) {
 Surface BucketHat() {
   return Joined({Turned({{0.15f, 0},
                          {kRadius, 0},
-                         {0.194f, 0.065f},
-                         {0.170f, 0.135f},
+                         {0.196f, 0.065f},
+                         {0.172f, 0.135f},
                          {0.150f, 0.170f},
                          {0.118f, 0.190f},
-                         {0.06f, 0.201f},
+                         {0.06f, 0.202f},
                          {0.0002f, 0.204f}},
                         0xD9C9A4, Weave::Felt),
                  Brim(0.056f, 0.048f, 0xD9C9A4, Weave::Straw), Band(0x566B48)});
@@ -168,21 +168,22 @@ Surface SunHat() {
 
 Surface Beret() {
   Surface beret = Joined({Turned({{0.196f, 0.012f},
-                                  {0.212f, 0.028f},
-                                  {0.230f, 0.058f},
-                                  {0.231f, 0.090f},
-                                  {0.212f, 0.128f},
-                                  {0.172f, 0.166f},
-                                  {0.118f, 0.194f},
-                                  {0.06f, 0.207f},
-                                  {0.0002f, 0.211f}},
-                                 0xC23B4A, Weave::Felt),
+                                  {0.210f, 0.024f},
+                                  {0.223f, 0.042f},
+                                  {0.231f, 0.064f},
+                                  {0.231f, 0.088f},
+                                  {0.223f, 0.112f},
+                                  {0.206f, 0.137f},
+                                  {0.174f, 0.165f},
+                                  {0.120f, 0.192f},
+                                  {0.06f, 0.206f},
+                                  {0.0002f, 0.210f}},
+                                 0xC23B4A, Weave::Felt, 42),
                           Blob({0, 0.219f, 0}, {0.008f, 0.02f, 0.008f}, 0xC23B4A)});
   for (Vertex& vertex : beret.vertices) {
     // It slouches to the left.
-    const float slouch = Ramp(0.02f, 0.08f, vertex.position.y);
-    vertex.position +=
-        slouch * vec3(0.02f, -0.5f * Power(std::max(vertex.position.x, 0.0f), 2) + 0.006f, 0);
+    const float slouch = Ramp(0.012f, 0.11f, vertex.position.y);
+    vertex.position += slouch * vec3(0.016f, 0.006f - 0.3f * Power(vertex.position.x, 2), 0);
   }
   ComputeNormals(beret);
   return Joined({beret, Turned({{0.15f, 0}, {0.197f, -0.008f}, {0.204f, 0}, {0.203f, 0.02f}},
