@@ -24,7 +24,7 @@ constexpr FaceDesign kFemale{.skull = {.jawFullness = 2.65f, .chinTaper = 0.60f,
                              .liner = 0.0074f,
                              .lashes = 0.018f,
                              .nose = {1.463f, 0.0165f, {0.021f, 0.019f}, 0.011f, 0.005f, 0.0035f},
-                             .mouth = {1.420f, 0.034f, 0.0105f, 0.0066f, 0.0108f, 0.0036f},
+                             .mouth = {1.420f, 0.034f, 0.0105f, 0.0082f, 0.0108f, 0.0036f},
                              .lipCover = 0.76f,
                              .rosiness = 1.0f};
 
@@ -55,8 +55,8 @@ vec2 EyeOutline::Centre() const { return (inner + outer) / 2.0f + vec2(0, (upper
 
 float NoseForm::Relief(vec2 at) const {
   // The tip falls away quickly below and runs out into the bridge above.
-  const vec2 radii = tipRadii * vec2(1, at.y > tipY ? 1.25f : 0.95f);
-  const float tip = tipHeight * Power(Hill(at, {0, tipY}, radii), 0.72f);
+  const vec2 radii = tipRadii * vec2(1, at.y > tipY ? 1.25f : 1.05f);
+  const float tip = tipHeight * Power(Hill(at, {0, tipY}, radii), 0.82f);
   const float wing =
       wingHeight * Hill({std::abs(at.x), at.y}, {wingSpread, tipY - 0.003f}, {0.015f, 0.014f});
   const float bridge = bridgeHeight * Hill(at, {0, tipY + 0.026f}, {0.022f, 0.052f});

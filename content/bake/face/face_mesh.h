@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "bake/kit/shape.h"
 
 namespace corvane::bake {

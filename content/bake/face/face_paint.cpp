@@ -51,7 +51,7 @@ void ShadeEye(const FaceDesign& design, vec2 at, vec3& color) {
 void ShadeNose(const FaceDesign& design, vec2 at, vec3& color) {
   const NoseForm& nose = design.nose;
   Glaze(color, 0xFFD2CA, 0.55f * Hill(at, {0, nose.tipY + 0.002f}, {0.028f, 0.024f}));
-  Glaze(color, 0xF6BEB0, 0.6f * Hill(at, {0, nose.tipY - 0.0125f}, {0.027f, 0.010f}));
+  Glaze(color, 0xFAB8AC, 0.7f * Hill(at, {0, nose.tipY - 0.0125f}, {0.027f, 0.010f}));
   Glaze(color, 0xCC8474,
         0.42f * Hill(at, {0.72f * nose.wingSpread, nose.tipY - 0.0095f}, {0.0062f, 0.0036f}));
 }
@@ -59,7 +59,7 @@ void ShadeNose(const FaceDesign& design, vec2 at, vec3& color) {
 void ShadeMouth(const MouthForm& mouth, vec2 at, vec3& color) {
   const float above = at.y - mouth.LineAt(at.x);
   const float within = Ramp(mouth.halfWidth + 0.003f, mouth.halfWidth, at.x);
-  Glaze(color, 0x8A4640, within * Bump(above, 0.0021f));
+  Glaze(color, 0x8A4640, within * Bump(above, 0.0026f));
   Glaze(color, 0xE8A898,
         0.7f * Hill(at, {mouth.halfWidth + 0.001f, mouth.y + mouth.smile + 0.001f}, vec2(0.0065f)));
   Glaze(color, 0xF4C8BC,
@@ -150,7 +150,7 @@ Image PaintLips(const FaceDesign& design) {
     const float lip = mouth.LipAt(at.x, above > 0);
     const float cover = Ramp(lip + 0.001f, lip - 0.0018f, std::abs(above));
     vec3 color(above > 0 ? 0.9f : 1);
-    Glaze(color, 0x7A4848, Bump(above, 0.0024f));
+    Glaze(color, 0x70403E, Bump(above, 0.003f));
     return vec4(color, cover * design.lipCover);
   });
 }

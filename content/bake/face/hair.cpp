@@ -1,8 +1,8 @@
-#include "bake/face/anatomy.h"
 #include "bake/face/falloff.h"
 #include "bake/face/finishes.h"
 #include "bake/face/headwear.h"
 #include "bake/face/occlusion.h"
+#include "bake/face/skull.h"
 #include "bake/kit/paint.h"
 #include "engine/core/error.h"
 
@@ -35,9 +35,9 @@ Surface Scalp(float padding) {
     const float down = Hairline(around) * (1 - Power(v, 1.5f));
     return Vertex{
         .position =
-            Place({around, down, v == 0 ? -0.002f : glm::mix(0.006f, padding, Ramp(56, 10, down))}),
+            Place({around, down, v == 0 ? -0.002f : glm::mix(0.006f, padding, Ramp(48, 4, down))}),
         .uv = {std::abs(Repeat(u, 0.125f)) * 16, v},
-        .color = vec4(vec3(0.7f), 1),
+        .color = vec4(vec3(glm::mix(0.3f, 0.7f, Ramp(50, 80, down))), 1),
         .skin = Skin::Rigid(kHead)};
   });
 }
@@ -139,7 +139,7 @@ Model BuildHair(Gender gender, const HairStyle& style, const std::string& name) 
     // Shade that is merely grey turns blond hair green.
     vertex.color = vec4(glm::pow(vec3(shade), {0.78f, 1, 1.08f}), 1);
   }
-  model.cloth = {{"stiffness", 0.3f}, {"damping", 0.2f}, {"gravity", 0.3f}, {"maxAngle", 22}};
+  model.cloth = {{"stiffness", 0.2f}, {"damping", 0.2f}, {"gravity", 0.8f}, {"maxAngle", 22}};
   Primitive shadow = ShadowOnSkin(hair, name);
   // The shadow is a mesh of its own name, so that the hair colour leaves it alone.
   model.meshes = {{name, {{std::move(hair), {name, HairFinish(gender), PaintStrands()}}}},

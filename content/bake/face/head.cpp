@@ -1,7 +1,7 @@
 #include "bake/face/head.h"
 
 #include <algorithm>
-#include <span>
+#include <functional>
 
 #include "bake/face/face.h"
 #include "bake/face/face_paint.h"
@@ -62,9 +62,9 @@ struct Finisher {
 
 /// Turns the lower face towards the light, as a portrait's reflector would brighten it, and darkens
 /// the skin under the jaw.
-void Flatter(const Skull& skull, FaceMesh& skin) {
+void Flatter(FaceMesh& skin) {
   for (FaceVertex& vertex : skin.vertices) {
-    const float down = std::max(-skull.Normal(vertex.position).y, 0.0f);
+    const float down = std::max(-vertex.normal.y, 0.0f);
     const float hidden = Ramp(0.6f, 1, down) * Ramp(0.13f, 0.04f, vertex.position.z);
     vertex.color *= glm::mix(vec3(1), {0.78f, 0.60f, 0.56f}, hidden);
     vertex.normal = glm::normalize(vertex.normal + down * (1 - hidden) * vec3(0, 0.5f, 0.25f));
@@ -76,7 +76,7 @@ void Flatter(const Skull& skull, FaceMesh& skin) {
 Mesh Head(Gender gender, const Finisher& finish) {
   const FaceDesign& design = finish.design;
   FaceMesh skin = SculptSkin(design);
-  Flatter(design.skull, skin);
+  Flatter(skin);
   const FaceMesh lips = CopyLips(design, skin);
   skin.Append(SculptEars());
   FaceMesh rest = SculptEyes(design);

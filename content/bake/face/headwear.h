@@ -33,7 +33,7 @@ struct HairStyle {
   std::vector<HairLayer> layers;
   std::vector<HairSolid> solids{};
   /// How thick the hair under the locks is on top of the head.
-  float padding = 0.025f;
+  float padding = 0.022f;
 };
 
 /// The first is the default.

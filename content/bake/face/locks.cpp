@@ -1,7 +1,6 @@
 #include "bake/face/locks.h"
 
 #include <array>
-#include <glm/gtc/constants.hpp>
 
 #include "bake/face/falloff.h"
 #include "bake/face/skull.h"
@@ -101,7 +100,7 @@ std::vector<float> Rows(const Sheet& sheet, const Cut& cut, const Lock& lock, fl
     const vec3 step = at(i) - from;
     const float bend = glm::distance(heading, glm::normalize(step));
     const float narrowing = Slimness(cut, effort.back().y) - Slimness(cut, t);
-    effort.emplace_back(effort.back().x + glm::length(step) + 0.07f * (bend + narrowing), t);
+    effort.emplace_back(effort.back().x + glm::length(step) + 0.09f * bend + 0.07f * narrowing, t);
     heading = glm::normalize(step);
     from += step;
   }

@@ -67,7 +67,7 @@ float Spacing(vec3 point) {
   const float face = Ramp(-0.07f, 0.04f, point.z) * Ramp(1.66f, 1.56f, point.y);
   const float nose =
       point.z > 0 ? Ramp(0.052f, 0.022f, glm::distance(vec2(point), {0, 1.464f})) : 0;
-  return glm::mix(glm::mix(0.028f, 0.0092f, face), 0.0034f, nose);
+  return glm::mix(glm::mix(0.028f, 0.0092f, face), 0.003f, nose);
 }
 
 bool InOpening(std::span<const Border> borders, vec3 point) {

@@ -126,7 +126,8 @@ vec3 Purse(const FaceDesign& d, const FaceVertex& v, float narrowing, float part
 }
 
 vec3 Funnel(const FaceDesign& d, const FaceVertex& v) {
-  return Purse(d, v, 0.32f, 0.005f) + 0.3f * JawOpen(d, v);
+  return Purse(d, v, 0.32f, 0.003f) +
+         (v.tissue == Tissue::LowerTeeth ? 0.7f : 0.36f) * JawOpen(d, v);
 }
 vec3 Pucker(const FaceDesign& d, const FaceVertex& v) { return Purse(d, v, 0.45f, 0); }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <vector>
+
 #include "bake/kit/shape.h"
 
 namespace corvane::bake {
