@@ -8,14 +8,18 @@ namespace corvane {
 namespace {
 
 constexpr float kSmoothTime = 0.2f;
+constexpr float kCaptureFieldOfView = 30;
 constexpr uint32_t kAvatarMask = 1 << 7;
 constexpr uint32_t kAvatarAndBackdropMask = kAvatarMask | 1 << 9;
 
+/// Each lens fits its subject between the editor's sheet and its top bar.
 CharacterCamera::CameraPosition ViewOf(CameraPosType type) {
   constexpr float x = 2.9802322e-8f;
-  if (type == CameraPosType::PosType_Head) return {{x, -8.1f, -2.063f}, {13.47f, 0, 0}};
-  if (type == CameraPosType::PosType_Foot) return {{x, -8.17f, -2.64f}, {33.7f, 0, 0}};
-  return {{x, -8.17f, -3.87f}, {12.480145f, 0, 0}};
+  if (type == CameraPosType::PosType_Head)
+    return {{x, -8.1f, -2.063f}, {13.47f, 0, 0}, {0, 0.05f, 33}};
+  if (type == CameraPosType::PosType_Foot)
+    return {{x, -8.17f, -2.64f}, {33.7f, 0, 0}, {0, 0.04f, 22}};
+  return {{x, -8.17f, -3.87f}, {12.480145f, 0, 0}, {0, 0.18f, 48}};
 }
 
 std::optional<CameraPosType> ViewFor(Constant::NodeType slot) {
@@ -60,6 +64,15 @@ void CharacterCamera::OnUpdate(float seconds, float) {
   if (TypeUtils::AlmostEqual(position, _currentCamera.Position)) return JumpTo(_currentCamera);
   Object().SetWorldPosition(position);
   Object().SetWorldRotation(EulerToRotation(angles));
+  if (!_camera) return;
+  const Vec3 lens(_camera->lensShift, _camera->fieldOfView);
+  SetLens(SmoothDamp(lens, _currentCamera.Lens, _vecLens, kSmoothTime, seconds));
+}
+
+void CharacterCamera::SetLens(Vec3 lens) {
+  if (!_camera) return;
+  _camera->lensShift = Vec2(lens);
+  _camera->fieldOfView = lens.z;
 }
 
 void CharacterCamera::GlideTo(CameraPosType type) {
@@ -71,7 +84,8 @@ void CharacterCamera::GlideTo(CameraPosType type) {
 void CharacterCamera::JumpTo(const CameraPosition& view) {
   Object().SetWorldPosition(view.Position);
   Object().SetWorldRotation(EulerToRotation(view.Rotation));
-  _vecPos = _vecRot = Vec3(0);
+  SetLens(view.Lens);
+  _vecPos = _vecRot = _vecLens = Vec3(0);
   _isAnimationFinished = true;
 }
 
@@ -96,10 +110,12 @@ std::optional<Bytes> CharacterCamera::CaptureImageForCamera() {
   if (!_camera) return std::nullopt;
   ChangeCameraToBody(SignedInUser().gender(), false);
   _camera->mask = kAvatarMask;
+  _camera->fieldOfView = kCaptureFieldOfView;
   Image picture;
   // Without a GL context there is no picture, but the backdrop has to come back all the same.
   const bool rendered = RunGuarded("outfit preview", [&] { picture = _camera->Render(270, 455); });
   _camera->mask = kAvatarAndBackdropMask;
+  SetLens(_currentCamera.Lens);
   return rendered ? std::optional(EncodePng(picture)) : std::nullopt;
 }
 

@@ -17,6 +17,8 @@ class CharacterCamera : public BaseEntityLogic {
   struct CameraPosition {
     Vec3 Position{0};
     Vec3 Rotation{0};
+    /// The lens shift in x and y, and the field of view.
+    Vec3 Lens{0};
   };
 
   /// Glides to the view in which that slot is edited; a slot without one changes nothing.
@@ -40,12 +42,14 @@ class CharacterCamera : public BaseEntityLogic {
  private:
   void GlideTo(CameraPosType type);
   void JumpTo(const CameraPosition& view);
+  void SetLens(Vec3 lens);
 
   CameraPosType _cameraPosType = CameraPosType::PosType_Body;
   CameraPosition _currentCamera;
   bool _isAnimationFinished = true;
   Vec3 _vecPos{0};
   Vec3 _vecRot{0};
+  Vec3 _vecLens{0};
   Ref<Camera> _camera;
 };
 

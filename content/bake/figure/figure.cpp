@@ -49,6 +49,8 @@ Json AvatarTemplate() {
                        "userNameComponent": "UserName"}},
     "children": [
       {"name": "CameraFollow", "position": [0, 1.41, 0]},
+      {"name": "ContactShadow", "layer": "Player",
+       "model": "Assets/Game/Package/Entities/Props/shadow.glb"},
       {"name": "NameCanvas", "active": false,
        "position": [0, 1.95, 0], "rotation": [0, 180, 0], "scale": 0.002,
        "components": {"Rect": {"size": [420, 64]}, "Canvas": {"mode": "world"}},

@@ -4,7 +4,8 @@
 
 namespace corvane::bake {
 
-/// Adds the avatars' clips and their state machine.
+/// Adds the clips of avatars and of the show camera, the tables of poses and gifts, the
+/// backgrounds' rows and the props.
 void PlanMotion(Plan& plan);
 
 }  // namespace corvane::bake

@@ -1,0 +1,78 @@
+#include "bake/motion/props.h"
+
+#include "bake/kit/assets.h"
+#include "bake/kit/paint.h"
+
+namespace corvane::bake {
+namespace {
+
+void AddProp(Files& files, const std::string& name, Surface surface, Json settings,
+             Image picture = {}) {
+  const Material material{name, std::move(settings), std::move(picture)};
+  files["Assets/Game/Package/Entities/Props/" + name + ".glb"] =
+      EncodeGlb({.meshes = {{name, {{std::move(surface), material}}}}});
+}
+
+/// A sheet in XZ for the editor to scale by (-0.7, 1, 2). Its origin is where a background picture
+/// has the avatar's feet. It runs on beyond the picture, whose edges then fill wide screens.
+void AddBackdrop(Files& files) {
+  constexpr vec2 kPictureSize{2.64f / 0.7f, 4.69f / 2};
+  constexpr vec2 kFeet{0.5f, 0.84f};
+  const Surface sheet = Grid(2, 2, false, [&](float u, float v) {
+    const vec2 uv(3 * u - 1, 2 * v);
+    const vec2 place = (uv - kFeet) * kPictureSize;
+    return Vertex{.position = {place.x, 0, -place.y}, .uv = uv};
+  });
+  const Image untilLoaded = PaintImage(1, 1, [](vec2) { return vec4(Rgb(0x2A2C44), 1); });
+  AddProp(files, "backdrop", sheet, {{"shader", "unlit"}, {"doubleSided", true}}, untilLoaded);
+}
+
+void AddShadow(Files& files) {
+  const Surface disc = Grid(24, 10, true, [](float u, float v) {
+    const float radius = 1.001f - v;
+    const vec2 place = radius * vec2(0.46f * std::sin(2 * kPi * u), 0.4f * std::cos(2 * kPi * u));
+    const float depth = 0.26f * Bump(radius, 1) + 0.24f * Ramp(0.62f, 0.15f, radius);
+    return Vertex{.position = {place.x, 0.002f, place.y + 0.02f}, .color = {1, 1, 1, depth}};
+  });
+  AddProp(files, "shadow", disc,
+          {{"shader", "unlit"}, {"blend", "alpha"}, {"color", "#1E1233"}, {"doubleSided", true}});
+}
+
+/// A glossy charm about 1 across, whose colour runs from `low` to `high`.
+void AddCharm(Files& files, const std::string& name, const Field& shape, uint32_t low,
+              uint32_t high) {
+  Surface surface = Polygonise(shape, Region::Around(vec3(0), 0.7f), 0.02f);
+  Simplify(surface, 900);
+  for (Vertex& vertex : surface.vertices) {
+    vertex.color =
+        vec4(Linear(glm::mix(Rgb(low), Rgb(high), Ramp(-0.45f, 0.4f, vertex.position.y))), 1);
+  }
+  AddProp(files, name, surface, {{"gloss", 0.8}, {"specular", 0.7}, {"rim", 0.7}, {"warmth", 0.8}});
+}
+
+float Heart(vec3 p) {
+  const auto lobe = [&](float side) {
+    return Taper(p * vec3(1, 1, 1.45f), {0, -0.37f, 0}, {side * 0.22f, 0.17f, 0}, 0.06f, 0.28f);
+  };
+  return Blend(lobe(-1), lobe(1), 0.08f) / 1.2f;
+}
+
+float Star(vec3 p) {
+  float star = 1;
+  for (int i = 0; i < 5; ++i) {
+    const vec3 tip = Turn(72.0f * i, {0, 0, 1}) * vec3(0, 0.47f, 0);
+    star = Blend(star, Taper(p * vec3(1, 1, 1.5f), vec3(0), tip, 0.25f, 0.065f), 0.06f);
+  }
+  return star / 1.2f;
+}
+
+}  // namespace
+
+void AddProps(Files& files) {
+  AddBackdrop(files);
+  AddShadow(files);
+  AddCharm(files, "heart", Heart, 0xF5306B, 0xFF8FB1);
+  AddCharm(files, "star", Star, 0xFFA51F, 0xFFE878);
+}
+
+}  // namespace corvane::bake
