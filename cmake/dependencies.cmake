@@ -18,3 +18,10 @@ corvane_package(httplib cpp-httplib)
 corvane_package(zlib zlib)
 corvane_package(sqlite sqlite3)
 find_library(TINYGLTF tinygltf REQUIRED)
+
+# The JNI headers of the JDK that holds javac. The library is loaded by a JVM, and links none.
+find_package(Java REQUIRED COMPONENTS Development)
+file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+cmake_path(SET jni_headers NORMALIZE ${javac}/../../include)
+add_library(corvane_jni INTERFACE IMPORTED GLOBAL)
+target_include_directories(corvane_jni INTERFACE ${jni_headers} ${jni_headers}/linux)
