@@ -1,0 +1,129 @@
+#include <thread>
+
+#include "shell/core/user_account.h"
+#include "shell/link/link_test.h"
+#include "shell/link/web_service.h"
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+
+class RelayTest : public LinkTest {
+ protected:
+  RelayTest() { StartLink(); }
+
+  /// What a request for an outfit makes of this reply.
+  std::string Outcome(const std::string& body, int code = 200) {
+    std::string outcome;
+    service.FetchWearingProfile("7", [&](const auto& record, const auto& error) {
+      if (record) outcome += "record " + record->lastCfg;
+      if (error) outcome += fmt::format("{} {}", error->errorCode, error->errorDescript);
+      if (!record && !error) outcome += "nothing";
+    });
+    std::jthread([&] { host.requests.back().Reply(body, code); }).join();
+    EXPECT_EQ(outcome, "") << "only the main thread calls back";
+    host.requests.back().Reply("{}");  // A second answer is dropped.
+    Step();
+    return outcome;
+  }
+
+  WebService& service = WebService::ShareInstence();
+};
+
+TEST_F(RelayTest, JudgesReplies) {
+  EXPECT_EQ(Outcome(R"({"status":"200","data":{"lastCfg":"a"},"lastCfg":"b"})"), "record a");
+  EXPECT_EQ(Outcome(R"({"lastCfg":7})"), "record 7");
+  EXPECT_EQ(Outcome(R"({"status":200,"data":null})"), "nothing");
+  EXPECT_EQ(Outcome(R"({"status":500,"data":[]})"), "500 request success, but status != 200");
+  EXPECT_THAT(TakeProblems(), testing::IsEmpty());
+  EXPECT_EQ(Outcome("{}", 404), "404 native request errorveltrin/v1/virtual/userConfigs");
+  EXPECT_THAT(
+      TakeProblems(),
+      ElementsAre("[ERROR]sendRequest errornative request errorveltrin/v1/virtual/userConfigs"));
+}
+
+TEST_F(RelayTest, AnyUnreadableReplyIsAParseError) {
+  const std::string bodies[] = {
+      "",
+      "null",
+      "[]",
+      R"({"data":{"lastCfg":)",
+      R"({"status":"ok"})",
+      R"({"status":null})",
+      R"({"status":1e99})",
+      R"({"data":[]})",
+      R"({"data":{"lastCfg":{}}})",
+      R"({"data":{"extend":{"buff_max_countdown":99999999999}}})",
+      "{\"data\":\"\xff\xfe\"}",
+      "{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}"};
+  for (const std::string& body : bodies) {
+    EXPECT_EQ(Outcome(body), "-100 WearingData parse error") << body.substr(0, 60);
+    EXPECT_THAT(TakeProblems(), ElementsAre("[ERROR]sendRequest errorWearingData parse error"));
+  }
+  EXPECT_EQ(Outcome(R"({"lastCfg":"good"})"), "record good");
+}
+
+TEST_F(RelayTest, EveryOneOfManyRequestsGetsItsOwnReplyOnce) {
+  constexpr int kCount = 3000;  // Far more than there are first ids for the time that they take.
+  std::vector<int> answers(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    service.GetCustomColorIsFree("7", [&answers, i](const auto& record, const auto&) {
+      answers[i] += record->price == i;
+      if (i == 0) Fail("broken callback");
+    });
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kCount; ++i) host.requests[i].Reply(fmt::format(R"({{"price":{}}})", i));
+  }
+  Step();
+  EXPECT_THAT(answers, testing::Each(1));
+  EXPECT_THAT(TakeProblems(), ElementsAre("broken callback"));
+  for (const auto& request : std::span(host.requests).first(200)) {
+    EXPECT_THAT(request.trans, testing::MatchesRegex("[0-9]{13}([0-9]{1,3}|-[0-9]{1,5})"));
+  }
+}
+
+TEST_F(RelayTest, OperationsSendTheirPathsAndParameters) {
+  SignedInUser().setUid("me");
+  service.UploadAvatar(AsBytes("PNG!"), {});
+  service.PostWearing("{\"a\":1}", std::nullopt, {});
+  service.FetchShopPanel({});
+  service.PaymentForDecs("1,2", {});
+  service.GetResourcePath({});
+  service.FetchProfile("7", {});
+  service.eidtUserInfo("", "", "", {});
+  service.eidtUserInfo("Zoë", "2", "2001-02-03", {});
+  std::vector<std::string> sent;
+  for (const auto& request : host.requests) {
+    sent.push_back(request.api + " " + request.json);
+    request.Reply("{}");
+  }
+  Step();
+  EXPECT_THAT(
+      sent,
+      ElementsAre(
+          R"(uploadImage {"alias":"zorvik","from":"avatar","imageBytes":"UE5HIQ=="})",
+          R"(veltrin/v1/virtual/setConfigs {"content":"{\"a\":1}","vid":"","hotVersion":"1"})",
+          "veltrin/v1/virtual/getConfigs null",
+          R"(veltrin/v1/virtual/buyDress {"dress_ids":"1,2"})",
+          R"(veltrin/v1/virtual/get_resources {"corvaneSdkVer":"1.0.0"})",
+          R"(audio-room/v1/voicehome/getprofile {"userid":"7","from":"virtual"})",
+          R"(audio-room/v1/voicehome/editprofile {"tuid":"me","edit_source":"0","birthday":"1995-01-01"})",
+          R"(audio-room/v1/voicehome/editprofile {"tuid":"me","edit_source":"0","birthday":"2001-02-03","nickname":"Zoë","sex":"2"})"));
+}
+
+TEST_F(RelayTest, HistoryIsReadFromTheWholeReplyAndASaveAcceptsAnyData) {
+  std::string seen;
+  service.FetchPinchHistory(
+      "7", [&](const auto& all, const auto&) { seen += all->data.at(1)->coverImg; });
+  service.PostWearing("", "v",
+                      [&](const auto&, const auto& error) { seen += error ? "" : " saved"; });
+  host.requests[0].Reply(R"({"status":200,"data":[{},{"coverImg":"second"}]})");
+  host.requests[1].Reply(R"({"status":200,"data":"ok"})");
+  Step();
+  EXPECT_EQ(seen, "second saved");
+}
+
+}  // namespace
+}  // namespace corvane
