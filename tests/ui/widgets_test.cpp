@@ -66,7 +66,7 @@ TEST_F(WidgetTest, AnImageButtonLoadsTheNamedPictureOfItsLatestState) {
   button.UpdateVisible();
   button.SetIsSelect(true);
   Step(2);
-  EXPECT_THAT(Widget("Tab")->image.value(), HasSubstr("hat_select"));
+  EXPECT_THAT(Widget("Tab").value().image.value(), HasSubstr("hat_select"));
   EXPECT_EQ(Find<RawImage>("Tab").color.a, 0.5f);
   EXPECT_THROW(button.SetStyleIndex(0), Error);
 }

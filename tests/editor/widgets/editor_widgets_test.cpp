@@ -35,7 +35,7 @@ struct NotingPanel final : PinchPanelBase {
 };
 
 constexpr std::string_view kPanel = R"({"components": {"NotingPanel": {}}, "children": [
-  {"name": "Nodes", "components": {"Rect": {"anchor": "fill-top", "height": 100}, "Grid": {}, "RecyclingList": {},
+  {"name": "Nodes", "components": {"Rect": {"anchor": "fill-top", "height": 128}, "Grid": {}, "RecyclingList": {},
     "PinchNodeListData": {}, "PinchNodeGroup": {"loopListBank": ".", "item": "Assets/Game/Package/UI/Cells/NodeCell.object.json"}}},
   {"name": "Subs", "components": {"Rect": {"anchor": "fill-x", "height": 100}, "Grid": {}, "RecyclingList": {},
     "PinchSubNodeListData": {}, "PinchSubNodeGroup": {"loopListBank": ".", "mSubNodeItem": "Assets/Game/Package/UI/Cells/SubNodeCell.object.json"}}},
@@ -221,8 +221,9 @@ TEST_F(EditorWidgetTest, TheStripsMarkOneTabAndASubPositionThatIsGoneBecomesTheF
                             std::make_shared<PanelItem>(PanelItem{NodeType::HATS})});
   TapCell("Picture", 1);
   EXPECT_EQ(nodes.currentItemID, "310007");
-  EXPECT_THAT(Widget("Picture")->image.value(), HasSubstr("top_unselect"));
-  EXPECT_EQ(Widget("Marker")->object->Parent()->Parent()->name, "NodeCell Cell 1");
+  EXPECT_THAT(Widget("Picture").value().image.value(), HasSubstr("top_unselect"));
+  EXPECT_THAT(Widget("Marker").value().object->Path(),
+              testing::EndsWith("/NodeCell Cell 1/Picture/Marker"));
 
   auto& subs = *panel->Object().GetInChildren<PinchSubNodeGroup>();
   subs.SetController(*panel);
