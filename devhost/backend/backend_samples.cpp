@@ -1,7 +1,5 @@
 // The users that a fresh back-end starts with.
 
-#include <fmt/format.h>
-
 #include <vector>
 
 #include "backend/backend.h"
@@ -12,7 +10,10 @@ namespace corvane::devhost {
 namespace {
 
 using Constant::Gender;
-using Constant::NodeType;
+
+// What the users with a history own, for either gender. The shoes are buffs that wait to be used.
+constexpr int kOwned[] = {10103005, 20103005, 10106004, 20106004};
+constexpr int kRunningBuffs[] = {10103006, 20103006};
 
 struct Piece {
   int item;
@@ -27,28 +28,23 @@ struct Look {
 
 struct Sample {
   User user;
-  std::vector<int> bought;
-  std::vector<int> unusedBuffs;
-  std::vector<int> runningBuffs;
   std::vector<Look> history;  ///< Oldest first; the last is worn.
 };
 
 std::vector<Sample> Samples() {
-  return {
-      {.user = {.uid = "1001", .sex = 2, .nickname = "Mira", .birthday = "1999-04-12"},
-       .bought = {20103005, 10103005},
-       .unusedBuffs = {20106004, 10106004},
-       .runningBuffs = {20103006, 10103006},
-       .history = {{30109003, 20108001, {{20102003}, {20108001}, {20106001}}},
-                   {30109002, 20103002, {{20102002}, {20103002}, {20104002}, {20106002}}}}},
-      {.user = {.uid = "1002", .sex = 1, .nickname = "Theo", .birthday = "1997-09-30"},
-       .bought = {10103005, 20103005},
-       .unusedBuffs = {10106004, 20106004},
-       .runningBuffs = {10103006, 20103006},
-       .history = {{30109003, 10103002, {{10102003}, {10103002}, {10104001}, {10106001}}},
-                   {30109004, 10103006, {{10102002}, {10103006}, {10104002}, {10106002}}}}},
-      {.user = {.uid = "1003", .nickname = "Noor"}},
-  };
+  const Piece greenEyes{20111001, 5};
+  const Piece honeySkin{10110001, 5};
+  const Look twinTails{30109002, 20103002, {{20102004, 5}, {20103002}, {20104002}, greenEyes}};
+  const Look beret{30109001, 20107001, {{20102003}, {20107001}, {20103002}, greenEyes}};
+  const Look denim{30109004, 20103005, {{20102002}, {20103005}, {20104001}, greenEyes}};
+  const Look cap{30109002, 10107001, {{10102002}, {10107001}, {10103002}, honeySkin}};
+  const Look blazer{30109003, 10103005, {{10102003}, {10103005}, {10106002}, honeySkin}};
+  const Look sweater{10109001, 10103006, {{10102002}, {10103006}, {10106002}, honeySkin}};
+  return {{{.uid = "1001", .sex = 2, .nickname = "Mira", .birthday = "1999-04-12"},
+           {twinTails, beret, denim}},
+          {{.uid = "1002", .sex = 1, .nickname = "Theo", .birthday = "1997-09-30"},
+           {cap, blazer, sweater}},
+          {{.uid = "1003", .nickname = "Noor"}, {}}};
 }
 
 const ColorCard* CardOf(const Catalogue& catalogue, const Item& item, int place) {
@@ -60,17 +56,17 @@ const ColorCard* CardOf(const Catalogue& catalogue, const Item& item, int place)
   return nullptr;
 }
 
-Json Entry(int id, const ColorCard* card) {
-  return {
-      {"isOpenMask", 0}, {"colorSource", 0}, {"decID", id}, {"decColor", card ? card->color : ""}};
-}
-
-/// Items that the pack lacks are left out.
-Json Outfit(const Catalogue& catalogue, const Look& look, int body) {
-  Json entries = Json::array({Entry(body, nullptr)});
+/// The module fills the other slots with its defaults. Items that the pack lacks are left out.
+Json Outfit(const Catalogue& catalogue, const Look& look) {
+  Json entries = Json::array();
   for (const Piece& piece : look.pieces) {
     const Item* item = catalogue.FindItem(piece.item);
-    if (item) entries.push_back(Entry(item->id, CardOf(catalogue, *item, piece.card)));
+    if (!item) continue;
+    const ColorCard* card = CardOf(catalogue, *item, piece.card);
+    entries.push_back({{"isOpenMask", 0},
+                       {"colorSource", 0},
+                       {"decID", item->id},
+                       {"decColor", card ? card->color : ""}});
   }
   return {{"decList", entries}, {"bgImageID", look.background}};
 }
@@ -86,21 +82,20 @@ std::string Cover(Store& store, const std::filesystem::path& content, const Item
 
 void Backend::AddSampleUsers(const std::filesystem::path& content) {
   const auto buffEnd = static_cast<std::int64_t>(now_) + Shop::kBuffSeconds;
-  for (auto& [user, bought, unusedBuffs, runningBuffs, history] : Samples()) {
+  for (auto& [user, history] : Samples()) {
     if (user.uid == "1001") {
       user.phone = kSamplePhone;
       user.passwordHash = accounts_.HashPassword(user, kSamplePassword);
     }
     store_.Put(user);
-    for (const int item : bought) store_.Grant(user.uid, item);
-    for (const int item : unusedBuffs) store_.Grant(user.uid, item);
-    for (const int item : runningBuffs) store_.Grant(user.uid, item, buffEnd);
+    if (history.empty()) continue;
+    for (const int item : kOwned) store_.Grant(user.uid, item);
+    for (const int item : kRunningBuffs) store_.Grant(user.uid, item, buffEnd);
 
-    const bool male = user.sex == static_cast<int>(Gender::MALE);
-    const char* field = male ? "maleCfg" : "femaleCfg";
+    const char* field = user.sex == static_cast<int>(Gender::MALE) ? "maleCfg" : "femaleCfg";
     for (const Look& look : history) {
       Json record = {{"femaleCfg", ""}, {"maleCfg", ""}, {"lastCfg", field}};
-      record[field] = EncodeBase64(Outfit(catalogue_, look, male ? 10101001 : 20101001).dump());
+      record[field] = EncodeBase64(Outfit(catalogue_, look).dump());
       record["coverImg"] = Cover(store_, content, catalogue_.FindItem(look.coverItem));
       store_.AddOutfit(user.uid, record.dump());
     }
