@@ -59,7 +59,8 @@ void CharacterBase::OnHide(bool) {
 
 void CharacterBase::OnUpdate(float seconds, float) {
   const Input& input = Service<Input>();
-  if (!rolateEnable || !input.PointerHeld() || !IsDragOverTurningArea()) return;
+  const bool pinching = input.Touches().size() > 1;
+  if (!rolateEnable || !input.PointerHeld() || pinching || !IsDragOverTurningArea()) return;
   const float moved =
       input.PointerDelta().x / static_cast<float>(Service<Screen>().width) * kDegreesPerScreenWidth;
   const float x_axle =

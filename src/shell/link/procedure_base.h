@@ -72,6 +72,9 @@ class ProcedureBase : public Procedure {
   }
 
  protected:
+  /// Expires when this visit of the procedure ends.
+  Scope::Token Visit() const { return visit_.GetToken(); }
+
   /// Calls `method` for each framework event of its type until the procedure is left.
   template <class Self, class Event>
   void Listen(void (Self::*method)(const Event&)) {
