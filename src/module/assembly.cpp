@@ -15,6 +15,7 @@
 #include "shell/core/game_entry.h"
 #include "shell/flow/flow_procedures.h"
 #include "shell/link/link_components.h"
+#include "shows/shows_types.h"
 #include "ui/meta_common_ui.h"
 #include "ui/resource_download.h"
 #include "ui/ui_setup.h"
@@ -53,6 +54,7 @@ FrameworkSettings SettingsOf(const api::StartOptions& options) {
 void RegisterFeatures() {
   RegisterUiComponents();
   RegisterAvatarTypes();
+  RegisterShowsTypes();
   RegisterFlowProcedures();
 }
 
