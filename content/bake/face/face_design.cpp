@@ -28,19 +28,20 @@ constexpr FaceDesign kFemale{.skull = {.jawFullness = 2.65f, .chinTaper = 0.60f,
                              .lipCover = 0.76f,
                              .rosiness = 1.0f};
 
-constexpr FaceDesign kMale{.skull = {.jawFullness = 3.4f, .chinTaper = 0.66f, .cheeks = 0.005f},
-                           .eye = {.inner = {0.035f, 1.499f},
-                                   .outer = {0.109f, 1.501f},
-                                   .upper = 0.0335f,
-                                   .lower = 0.0185f},
-                           .irisCentre = {0.0700f, 1.5078f},
-                           .irisRadii = {0.0258f, 0.029f},
-                           .liner = 0.0046f,
-                           .lashes = 0.009f,
-                           .nose = {1.463f, 0.018f, {0.023f, 0.020f}, 0.013f, 0.006f, 0.006f},
-                           .mouth = {1.417f, 0.038f, 0.0115f, 0.0046f, 0.0092f, 0.0026f},
-                           .lipCover = 0.48f,
-                           .rosiness = 0.55f};
+constexpr FaceDesign kMale{
+    .skull = {.jawFullness = 3.2f, .chinTaper = 0.66f, .cheeks = 0.002f, .chin = 0.011f},
+    .eye = {.inner = {0.035f, 1.499f},
+            .outer = {0.109f, 1.501f},
+            .upper = 0.031f,
+            .lower = 0.0175f},
+    .irisCentre = {0.0700f, 1.5072f},
+    .irisRadii = {0.0245f, 0.0272f},
+    .liner = 0.0046f,
+    .lashes = 0.009f,
+    .nose = {1.459f, 0.021f, {0.024f, 0.020f}, 0.014f, 0.008f, 0.011f},
+    .mouth = {1.412f, 0.041f, 0.0115f, 0.0046f, 0.0092f, 0.0026f},
+    .lipCover = 0.48f,
+    .rosiness = 0.35f};
 
 }  // namespace
 

@@ -64,7 +64,7 @@ vec3 Shape(const FaceDesign& design, const JawVariant& jaw, const FaceVertex& ve
   if (vertex.tissue != Tissue::Skin) return {};
   const Skull& rest = design.skull;
   const Skull skull{rest.jawFullness + jaw.fullness, rest.chinTaper + jaw.taper,
-                    rest.cheeks + jaw.cheeks};
+                    rest.cheeks + jaw.cheeks, rest.chin};
   const vec3 at = vertex.position;
   const vec3 direction = glm::normalize(at - Skull::kCentre);
   const float fromEye = glm::length((vertex.anchor - design.eye.Centre()) / vec2(0.058f, 0.05f));

@@ -90,11 +90,11 @@ Layers Gathered(float around, float down) {
 /// Short hair from the crown to just above the ears and down to the nape.
 Layers ShortBack(float volume) {
   return {{Combed(BothSides({
-      {{60, 30, .010f}, {69, 56, .022f * volume}, {74, 82, .015f * volume}, {75, 110, .001f}},
+      {{60, 30, .010f}, {69, 56, .012f}, {74, 82, .007f}, {75, 110, .001f}},
       {{105, 24, .012f}, {98, 50, .026f * volume}, {97, 74, .022f * volume}, {100, 100, .007f}},
       {{150, 26, .012f}, {134, 60, .026f * volume}, {131, 98, .018f * volume}, {134, 138, .004f}},
       {{180, 28, .012f}, {180, 64, .026f * volume}, {180, 104, .018f * volume}, {180, 148, .004f}}})),
-      {.locks = 17, .thickness = .009f, .taper = .3f, .ragged = .05f}}};
+      {.locks = 14, .thickness = .009f, .taper = .3f, .ragged = .05f}}};
 }
 
 /// A shorter layer that spreads from the whorl and flicks out at its tips.
@@ -121,11 +121,11 @@ Layers TousledFringe() {
 
 /// Brushed up from the forehead and back over the top; `height` is 1 for a full wave.
 Layers Quiff(float height) {
-  return {{Combed({{{-54, 70, -.002f}, {-55, 60, .016f}, {-72, 52, .020f}, {-118, 54, .024f}, {-146, 76, .016f}},
-                   {{-24, 57, -.002f}, {-16, 53, .040f * height}, {-4, 30, .048f * height}, {-160, 14, .038f}, {-172, 56, .022f}},
-                   {{12, 56, -.002f}, {24, 56, .044f * height}, {44, 36, .050f * height}, {112, 28, .038f}, {160, 60, .022f}},
+  return {{Combed({{{-54, 70, -.002f}, {-55, 60, .016f}, {-72, 50, .028f}, {-118, 54, .024f}, {-146, 76, .016f}},
+                   {{-24, 58, .001f}, {-16, 53, .040f * height}, {-4, 30, .046f * height}, {-160, 14, .038f}, {-172, 56, .022f}},
+                   {{12, 57, .001f}, {24, 56, .044f * height}, {44, 36, .050f * height}, {112, 28, .038f}, {160, 60, .022f}},
                    {{52, 69, -.002f}, {59, 64, .022f}, {80, 55, .032f}, {116, 60, .026f}, {142, 80, .016f}}}),
-           {.locks = 7, .thickness = .017f, .taper = .35f, .ragged = .12f}}};
+           {.locks = 8, .thickness = .012f, .taper = .35f, .ragged = .12f}}};
 }
 
 /// Short hair combed forward from the whorl into a choppy fringe.
@@ -136,10 +136,10 @@ Layers CropTop() {
                    {{120, 34, .008f}, {68, 44, .017f}, {56, 58, .016f}, {54, 74, .006f}}}),
            {.locks = 9, .thickness = .011f, .taper = .3f, .ragged = .1f, .stray = .4f}},
           {Combed({{{-150, 42, .008f}, {-108, 42, .020f}, {-66, 56, .020f}},
-                   {{-170, 32, .010f}, {-88, 19, .026f}, {-26, 42, .029f}},
-                   {{170, 32, .010f}, {84, 18, .026f}, {32, 42, .030f}},
+                   {{-170, 32, .010f}, {-88, 19, .023f}, {-26, 44, .026f}},
+                   {{170, 32, .010f}, {84, 18, .023f}, {32, 44, .026f}},
                    {{150, 42, .008f}, {106, 42, .020f}, {70, 57, .021f}}}),
-           {.locks = 8, .thickness = .010f, .taper = .6f, .ragged = .25f, .stray = .5f}}};
+           {.locks = 7, .thickness = .008f, .taper = .45f, .ragged = .15f, .stray = .3f}}};
 }
 
 // clang-format on
@@ -225,24 +225,24 @@ HairStyle TwinBuns() {
   return {"Twin buns", CurtainFringe(98) + Gathered(124, 118) + Pair(bun, cut)};
 }
 
-Layers Loose(Sheet sheet) {
+Layers Loose(Sheet sheet, int locks) {
   return {{std::move(sheet),
-           {.locks = 15, .thickness = .016f, .taper = .17f, .ragged = .05f, .chains = 4}}};
+           {.locks = locks, .thickness = .016f, .taper = .17f, .ragged = .05f, .chains = 4}}};
 }
 
 }  // namespace
 
 std::vector<HairStyle> HairStyles(Gender gender) {
   if (gender == Gender::Female) {
-    return {{"Long and swept", SweptFringe() + SideLocks(.07f) + Loose(LooseBack(.32f))},
+    return {{"Long and swept", SweptFringe() + SideLocks(.07f) + Loose(LooseBack(.32f), 14)},
             {"Bob", StraightFringe() + Bob()},
             Ponytail("Ponytail", SweptFringe() + SideLocks(.04f), .32f),
             TwinTails(),
-            {"Waves", CurtainFringe(104) + Loose(Waved(LooseBack(.39f), 3.6f, .017f))},
+            {"Waves", CurtainFringe(104) + Loose(Waved(LooseBack(.39f), 2.9f, .016f), 11)},
             TwinBuns()};
   }
   return {{"Tousled", TousledFringe() + Crown() + ShortBack(1), {}, .032f},
-          {"Quiff", Quiff(1) + ShortBack(.55f), {}, .036f},
+          {"Quiff", Quiff(1) + ShortBack(.7f), {}, .036f},
           {"Curtains", CurtainFringe(94) + Crown() + ShortBack(1)},
           {"Crop", CropTop() + ShortBack(.62f), {}, .016f},
           {"Curls", {}, Curls()},

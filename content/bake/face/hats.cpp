@@ -35,7 +35,7 @@ Image PaintWeaves() {
 }
 
 /// Turns a profile of (radius, height), listed from below over the outside to the top.
-Surface Turned(const std::vector<vec2>& profile, uint32_t color, Weave weave, int columns = 30) {
+Surface Turned(const std::vector<vec2>& profile, uint32_t color, Weave weave, int columns = 36) {
   const int rows = static_cast<int>(profile.size());
   return Grid(columns, rows, true, [&](float u, float v) {
     const vec2 point = profile[std::lround(v * (rows - 1))];
@@ -98,7 +98,8 @@ Surface BearBeanie() {
   const Surface ear =
       Joined({Blob({0.128f, 0.174f, 0.035f}, {0.050f, 0.050f, 0.026f}, 0xF6E9DA, lean),
               Blob({0.131f, 0.175f, 0.053f}, {0.030f, 0.030f, 0.012f}, 0xF4A6AC, lean)});
-  return Joined({Turned(Dome(0.004f), 0xF6E9DA, Weave::Rib), Cuff(0xFFF6EA), ear, Mirrored(ear)});
+  return Joined(
+      {Turned(Dome(0.004f), 0xF6E9DA, Weave::Rib, 27), Cuff(0xFFF6EA), ear, Mirrored(ear)});
 }
 
 Surface Cap() {
@@ -161,7 +162,7 @@ Surface SunHat() {
     return Blob(side * vec3(hand * 0.034f, 0.030f, 0.208f), {0.034f, 0.022f, 0.012f}, kRibbon,
                 side * Turn(hand * 16, {0, 0, 1}));
   };
-  return Joined({Turned(Dome(0.002f), 0xF0D49A, Weave::Straw, 27),
+  return Joined({Turned(Dome(0.002f), 0xF0D49A, Weave::Straw, 24),
                  Brim(0.112f, 0.03f, 0xF0D49A, Weave::Straw), Band(kRibbon), loop(1), loop(-1),
                  Blob(side * vec3(0, 0.025f, 0.215f), vec3(0.013f), 0xD04A66)});
 }
@@ -178,7 +179,7 @@ Surface Beret() {
                                   {0.120f, 0.192f},
                                   {0.06f, 0.206f},
                                   {0.0002f, 0.210f}},
-                                 0xC23B4A, Weave::Felt, 42),
+                                 0xC23B4A, Weave::Felt, 54),
                           Blob({0, 0.219f, 0}, {0.008f, 0.02f, 0.008f}, 0xC23B4A)});
   for (Vertex& vertex : beret.vertices) {
     // It slouches to the left.

@@ -192,11 +192,8 @@ Sheet Mirrored(Sheet sheet) {
 Sheet Waved(Sheet sheet, float count, float height) {
   return [=, sheet = std::move(sheet)](float across, float along) {
     SheetPoint point = sheet(across, along);
-    const float phase = 2 * kPi * count * along + std::sin(across * 19);
-    const vec3 sideways =
-        glm::cross(vec3(0, point.out.x < 0 ? -1 : 1, 0), point.out) * std::abs(point.out.x);
-    point.position += (point.out * std::sin(phase) + sideways * std::cos(phase) * 0.6f) *
-                      (height * Ramp(0.38f, 0.6f, along));
+    const float phase = 2 * kPi * count * along + 0.5f * std::sin(across * 13);
+    point.position += point.out * (height * std::sin(phase) * Ramp(0.4f, 0.62f, along));
     return point;
   };
 }

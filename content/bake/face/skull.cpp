@@ -24,7 +24,8 @@ Section SectionAt(const Skull& skull, float y) {
     return {kHalfWidth * size, 0, kFront * size, -kBack * size,
             glm::mix(kFaceFlatness, 2.0f, Ramp(0, 1, up))};
   }
-  const float down = std::min(1.0f, (Skull::kCentre.y - y) / (Skull::kCentre.y - kChin));
+  const float down =
+      std::min(1.0f, (Skull::kCentre.y - y) / (Skull::kCentre.y - kChin + skull.chin));
   const float middle = 0.088f * Power(down, 3);
   return {kHalfWidth * Power(1 - Power(down, skull.jawFullness), skull.chinTaper), middle,
           (kFront - middle) * Power(1 - Power(down, 4.5f), 0.5f),
@@ -39,7 +40,8 @@ float SoftForms(const Skull& skull, vec2 at) {
   };
   return skull.cheeks * pair({0.072f, 1.450f}, {0.066f, 0.058f}) +
          0.009f * Hill(at, {0, 1.428f}, {0.080f, 0.062f}) +
-         0.004f * Hill(at, {0, 1.380f}, {0.040f, 0.024f}) -
+         (0.004f + 0.7f * skull.chin) *
+             Hill(at, {0, 1.380f - skull.chin}, vec2(0.040f, 0.024f) + vec2(2, 0.6f) * skull.chin) -
          0.005f * pair({0.048f, 1.512f}, {0.075f, 0.062f});
 }
 
@@ -56,16 +58,24 @@ bool Contains(const Skull& skull, vec3 point) {
   return std::hypot(point.x / section.halfWidth, (point.z - section.middle) / section.back) < 1;
 }
 
-}  // namespace
-
-vec3 Skull::Toward(vec3 direction) const {
+float Reach(const Skull& skull, vec3 direction) {
   float inside = 0.1f;
   float outside = 0.26f;
   for (int step = 0; step < 20; ++step) {
     const float middle = (inside + outside) / 2;
-    (Contains(*this, kCentre + direction * middle) ? inside : outside) = middle;
+    (Contains(skull, Skull::kCentre + direction * middle) ? inside : outside) = middle;
   }
-  return kCentre + direction * inside;
+  return inside;
+}
+
+}  // namespace
+
+vec3 Skull::Toward(vec3 direction) const {
+  const float own = *this == Skull{} ? 0 : Ramp(-0.3f, 0.25f, direction.z);
+  const auto part = [direction](const Skull& skull, float share) {
+    return share > 0 ? share * Reach(skull, direction) : 0;
+  };
+  return kCentre + direction * (part(*this, own) + part(Skull{}, 1 - own));
 }
 
 vec3 Skull::Front(vec2 at, float lift) const {

@@ -4,7 +4,7 @@
 
 namespace corvane::bake {
 
-/// The bare form of a head: everything else is laid on it. Above the cheeks all skulls are alike,
+/// The bare form of a head: everything else is laid on it. Skulls differ only in cheeks and jaw,
 /// so hair and hats fit every one. Points of the face plane are (x, y) as seen from the front.
 struct Skull {
   /// The widest level, from where directions are taken.
@@ -16,6 +16,10 @@ struct Skull {
   float chinTaper = 0.58f;
   /// How far the cheeks stand out, in metres.
   float cheeks = 0.007f;
+  /// How far the chin is drawn down and forward, in metres.
+  float chin = 0;
+
+  bool operator==(const Skull&) const = default;
 
   /// The point of the surface in a unit direction from the centre.
   vec3 Toward(vec3 direction) const;
