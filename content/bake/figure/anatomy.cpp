@@ -7,91 +7,91 @@ constexpr int kFingers[] = {kThumb, kIndex, kMiddle, kRing, kLittle};
 
 Loft TrunkLoft(bool female) {
   if (female) {
-    return Loft({{1.28f, 0.128f, 0.036f, -0.066f},
-                 {1.21f, 0.122f, 0.058f, -0.076f},
-                 {1.14f, 0.113f, 0.072f, -0.076f},
-                 {1.06f, 0.100f, 0.071f, -0.066f},
-                 {0.985f, 0.091f, 0.067f, -0.057f},
-                 {0.92f, 0.108f, 0.072f, -0.069f},
-                 {0.86f, 0.128f, 0.074f, -0.090f},
-                 {0.80f, 0.136f, 0.069f, -0.099f},
-                 {0.72f, 0.126f, 0.056f, -0.080f}});
+    return Loft({{1.28f, 0.122f, 0.036f, -0.066f},
+                 {1.21f, 0.119f, 0.058f, -0.076f},
+                 {1.14f, 0.110f, 0.072f, -0.076f},
+                 {1.06f, 0.094f, 0.070f, -0.064f},
+                 {0.99f, 0.083f, 0.065f, -0.054f},
+                 {0.925f, 0.103f, 0.072f, -0.068f},
+                 {0.86f, 0.132f, 0.076f, -0.093f},
+                 {0.80f, 0.145f, 0.072f, -0.103f},
+                 {0.72f, 0.136f, 0.058f, -0.082f}});
   }
-  return Loft({{1.28f, 0.150f, 0.048f, -0.076f},
-               {1.21f, 0.143f, 0.074f, -0.089f},
-               {1.14f, 0.133f, 0.090f, -0.089f},
-               {1.06f, 0.122f, 0.085f, -0.079f},
-               {0.985f, 0.113f, 0.080f, -0.070f},
-               {0.92f, 0.115f, 0.078f, -0.073f},
-               {0.86f, 0.123f, 0.076f, -0.085f},
-               {0.80f, 0.128f, 0.072f, -0.091f},
-               {0.72f, 0.122f, 0.062f, -0.078f}});
+  return Loft({{1.28f, 0.146f, 0.048f, -0.076f},
+               {1.21f, 0.143f, 0.076f, -0.090f},
+               {1.14f, 0.134f, 0.094f, -0.090f},
+               {1.06f, 0.122f, 0.088f, -0.079f},
+               {0.985f, 0.111f, 0.081f, -0.070f},
+               {0.92f, 0.112f, 0.078f, -0.073f},
+               {0.86f, 0.121f, 0.076f, -0.085f},
+               {0.80f, 0.130f, 0.073f, -0.093f},
+               {0.72f, 0.126f, 0.064f, -0.080f}});
 }
 
 Loft DrapedLoft(bool female) {
   if (female) {
-    return Loft({{1.28f, 0.128f, 0.036f, -0.066f},
-                 {1.21f, 0.122f, 0.062f, -0.076f},
-                 {1.13f, 0.117f, 0.094f, -0.079f},
-                 {1.04f, 0.117f, 0.094f, -0.079f},
-                 {0.94f, 0.122f, 0.086f, -0.083f},
-                 {0.86f, 0.133f, 0.080f, -0.094f},
-                 {0.78f, 0.143f, 0.078f, -0.101f}});
+    return Loft({{1.28f, 0.122f, 0.036f, -0.066f},
+                 {1.21f, 0.119f, 0.062f, -0.076f},
+                 {1.13f, 0.113f, 0.094f, -0.079f},
+                 {1.04f, 0.109f, 0.094f, -0.077f},
+                 {0.94f, 0.117f, 0.086f, -0.081f},
+                 {0.86f, 0.135f, 0.080f, -0.096f},
+                 {0.78f, 0.15f, 0.078f, -0.105f}});
   }
-  return Loft({{1.28f, 0.150f, 0.048f, -0.076f},
-               {1.21f, 0.143f, 0.074f, -0.089f},
-               {1.14f, 0.134f, 0.091f, -0.090f},
-               {1.04f, 0.129f, 0.092f, -0.088f},
-               {0.92f, 0.128f, 0.087f, -0.087f},
-               {0.80f, 0.138f, 0.082f, -0.094f}});
+  return Loft({{1.28f, 0.146f, 0.048f, -0.076f},
+               {1.21f, 0.143f, 0.076f, -0.090f},
+               {1.14f, 0.135f, 0.095f, -0.091f},
+               {1.04f, 0.126f, 0.094f, -0.086f},
+               {0.92f, 0.121f, 0.086f, -0.083f},
+               {0.80f, 0.134f, 0.080f, -0.095f}});
 }
 
 Loft LegLoft(bool female) {
   if (female) {
-    return Loft({{0.84f, 0.058f, 0.056f, -0.070f, 0.066f},
-                 {0.75f, 0.066f, 0.067f, -0.074f, 0.075f},
-                 {0.66f, 0.063f, 0.067f, -0.064f, 0.080f},
-                 {0.55f, 0.053f, 0.060f, -0.050f, 0.084f},
-                 {0.46f, 0.043f, 0.052f, -0.039f, 0.087f},
-                 {0.41f, 0.042f, 0.045f, -0.042f, 0.089f},
-                 {0.33f, 0.045f, 0.038f, -0.057f, 0.093f},
-                 {0.23f, 0.035f, 0.027f, -0.049f, 0.097f},
-                 {0.14f, 0.026f, 0.018f, -0.039f, 0.100f},
-                 {0.07f, 0.026f, 0.019f, -0.041f, 0.100f}});
+    return Loft({{0.84f, 0.060f, 0.056f, -0.070f, 0.067f},
+                 {0.75f, 0.071f, 0.070f, -0.078f, 0.079f},
+                 {0.66f, 0.068f, 0.072f, -0.068f, 0.082f},
+                 {0.55f, 0.057f, 0.064f, -0.053f, 0.083f},
+                 {0.46f, 0.045f, 0.054f, -0.041f, 0.085f},
+                 {0.41f, 0.045f, 0.047f, -0.045f, 0.088f},
+                 {0.33f, 0.050f, 0.041f, -0.062f, 0.094f},
+                 {0.23f, 0.039f, 0.030f, -0.053f, 0.098f},
+                 {0.14f, 0.029f, 0.020f, -0.041f, 0.100f},
+                 {0.07f, 0.028f, 0.020f, -0.042f, 0.100f}});
   }
   return Loft({{0.84f, 0.056f, 0.060f, -0.070f, 0.063f},
-               {0.75f, 0.063f, 0.069f, -0.073f, 0.072f},
-               {0.66f, 0.062f, 0.071f, -0.066f, 0.079f},
-               {0.55f, 0.056f, 0.065f, -0.054f, 0.084f},
-               {0.46f, 0.047f, 0.056f, -0.043f, 0.087f},
-               {0.41f, 0.046f, 0.049f, -0.046f, 0.089f},
-               {0.33f, 0.050f, 0.042f, -0.063f, 0.093f},
-               {0.23f, 0.039f, 0.031f, -0.053f, 0.097f},
-               {0.14f, 0.030f, 0.022f, -0.042f, 0.100f},
-               {0.07f, 0.029f, 0.022f, -0.043f, 0.100f}});
+               {0.75f, 0.065f, 0.071f, -0.075f, 0.074f},
+               {0.66f, 0.065f, 0.074f, -0.069f, 0.081f},
+               {0.55f, 0.059f, 0.068f, -0.057f, 0.085f},
+               {0.46f, 0.049f, 0.058f, -0.045f, 0.087f},
+               {0.41f, 0.048f, 0.051f, -0.048f, 0.089f},
+               {0.33f, 0.054f, 0.044f, -0.066f, 0.094f},
+               {0.23f, 0.042f, 0.033f, -0.056f, 0.098f},
+               {0.14f, 0.032f, 0.023f, -0.043f, 0.100f},
+               {0.07f, 0.031f, 0.023f, -0.044f, 0.100f}});
 }
 
 std::vector<vec2> ArmRadii(bool female) {
   if (female) {
-    return {{0, 0.039f},       {0.05f, 0.039f},  {0.13f, 0.034f},  {kElbow, 0.0285f},
-            {0.275f, 0.0305f}, {0.35f, 0.0245f}, {kWrist, 0.0195f}};
+    return {{0, 0.035f},      {0.055f, 0.039f}, {0.13f, 0.036f}, {kElbow, 0.0305f},
+            {0.275f, 0.033f}, {0.35f, 0.027f},  {kWrist, 0.022f}};
   }
-  return {{0, 0.047f},      {0.05f, 0.047f},  {0.13f, 0.042f}, {kElbow, 0.0345f},
-          {0.275f, 0.037f}, {0.35f, 0.0295f}, {kWrist, 0.023f}};
+  return {{0, 0.041f},      {0.06f, 0.047f}, {0.13f, 0.044f}, {kElbow, 0.0365f},
+          {0.275f, 0.039f}, {0.35f, 0.032f}, {kWrist, 0.026f}};
 }
 
 /// The top of the trunk: it slopes from the neck down to the shoulders.
 float Yoke(vec3 p, bool female) {
   const float across = std::sqrt(p.x * p.x + 0.0004f);
-  return (p.y - (female ? 1.303f - 0.28f * across : 1.316f - 0.25f * across)) * 0.96f;
+  return (p.y - (female ? 1.31f - 0.38f * across : 1.326f - 0.36f * across)) * 0.94f;
 }
 
 float Finger(vec3 left, int finger, float girth) {
-  const float radius = girth * (finger == kThumb ? 0.0108f : finger == kLittle ? 0.0078f : 0.0087f);
+  const float radius = girth * (finger == kThumb ? 0.0124f : finger == kLittle ? 0.0092f : 0.0102f);
   const vec3 joint = RestPosition(finger + 1);
   return std::min(
       Taper(left, RestPosition(finger), joint, radius * (finger == kThumb ? 1.45f : 1.08f), radius),
-      Taper(left, joint, FingerEnd(finger), radius, radius * 0.84f));
+      Taper(left, joint, FingerEnd(finger), radius, radius * 0.88f));
 }
 
 Skin HandWeights(vec3 left) {
@@ -133,6 +133,8 @@ vec3 FromShoulder(vec3 p) {
   return {glm::dot(offset, kArmAlong), glm::dot(offset, kArmOut), offset.z};
 }
 
+float ShoulderFillet(vec3 p) { return glm::mix(0.022f, 0.05f, Ramp(1.16f, 1.24f, p.y)); }
+
 vec3 KeepSupple(vec3 p) { return p + 0.002f * glm::sin(vec3(p.y, p.y + p.x, p.y - 0.03f) * 52.0f); }
 
 Anatomy::Anatomy(Gender gender)
@@ -164,7 +166,8 @@ float Anatomy::Hips(vec3 p) const {
 
 float Anatomy::Arm(vec3 p) const {
   vec3 q = FromShoulder(p);
-  q.y -= female_ ? 0 : 0.009f * Ramp(0.2f, 0.02f, q.x);
+  // The shoulder's cap sits low, so that it rounds off instead of peaking when the arm hangs.
+  q.y += 0.008f * Ramp(0.07f, -0.01f, q.x) - (female_ ? 0.002f : 0.011f) * Ramp(0.22f, 0.06f, q.x);
   q.y *= 1 + 0.16f * Ramp(0.3f, kWrist, q.x);
   const float down = std::clamp(q.x, 0.0f, kWrist);
   return glm::distance(q, vec3(down, 0, 0)) - Curve(down, armRadii_);
@@ -175,16 +178,16 @@ float Anatomy::Hand(vec3 p) const {
   vec3 q = FromShoulder(p) - vec3(kWrist, 0, 0);
   if (q.x < -0.06f) return 0.05f - q.x;
   q.y += 3.2f * q.z * q.z;
-  const float halfWidth = glm::mix(0.021f, 0.0345f, Ramp(-0.005f, 0.06f, q.x));
+  const float halfWidth = glm::mix(0.024f, 0.0395f, Ramp(-0.005f, 0.065f, q.x));
   const float palm =
-      RoundBox(q, {0.043f, 0.0005f, 0}, vec3(0.04f, 0.0125f * girth, halfWidth), 0.012f);
+      RoundBox(q, {0.047f, 0.0005f, 0}, vec3(0.046f, 0.0155f * girth, halfWidth), 0.0148f);
   float fingers = 1;
   for (const int finger : kFingers) fingers = std::min(fingers, Finger(LeftSide(p), finger, girth));
   return Blend(palm, fingers, 0.012f);
 }
 
 float Anatomy::Foot(vec3 p) const {
-  const vec3 q = LeftSide(p) - vec3(0.1f, 0, 0);
+  const vec3 q = (LeftSide(p) - vec3(0.1f, 0, 0)) / vec3(1.12f, 1, 1.08f);
   float d = Taper(q, {0, 0.046f, -0.022f}, {0.002f, 0.036f, 0.06f}, 0.028f, 0.02f);
   d = Blend(d, Taper(q, {0, 0.078f, -0.005f}, {-0.004f, 0.04f, 0.06f}, 0.022f, 0.018f), 0.02f);
   d = Blend(d, Ellipsoid(q, {0.002f, 0.034f, 0.068f}, {0.037f, 0.017f, 0.04f}), 0.02f);
@@ -198,7 +201,7 @@ float Anatomy::Foot(vec3 p) const {
 
 float Anatomy::Body(vec3 p) const {
   if (p.y < 0.2f) return Blend(Leg(p), Foot(p), 0.025f);
-  return Blend(Hips(p), Blend(Arm(p), Hand(p), 0.015f), 0.025f);
+  return Blend(Hips(p), Blend(Arm(p), Hand(p), 0.015f), ShoulderFillet(p));
 }
 
 Skin Anatomy::TrunkWeights(vec3 p, float spread) const {
@@ -220,7 +223,7 @@ Skin Anatomy::Weights(vec3 p) const {
   const Skin trunk = TrunkWeights(p, glm::mix(0.001f, 0.04f, Ramp(0.66f, 0.74f, p.y)));
   const float down = FromShoulder(p).x;
   const float nearer = Trunk(p, 0.5f) - Arm(p);
-  const float share = Ramp(-0.04f, 0.035f, nearer) * Ramp(-0.05f, 0.045f, down);
+  const float share = Ramp(-0.04f, 0.035f, nearer) * Ramp(-0.06f, 0.04f, down);
   if (share == 0 || (p.y < 0.75f && std::abs(p.x) < 0.3f)) return trunk;
   const Skin arm = ArmWeights(LeftSide(p));
   return Mix(trunk, p.x < 0 ? OnRight(arm) : arm, share);

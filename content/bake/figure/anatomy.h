@@ -14,6 +14,9 @@ inline constexpr float kWrist = 0.42f;
 /// `p` as seen from the nearer shoulder: down the arm, out of the back of the hand, forwards.
 vec3 FromShoulder(vec3 p);
 
+/// How widely arms and sleeves blend into the trunk: most on top, least in the armpit.
+float ShoulderFillet(vec3 p);
+
 /// One gender's body below the head, as distance fields. Each covers both sides.
 class Anatomy {
  public:

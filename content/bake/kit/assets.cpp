@@ -70,6 +70,10 @@ std::string BackgroundPath(const Decoration& item) {
   return Folder(Delivery::UpdateOnUse) + "/Textures/Shop/Background/" + item.assetName + ".png";
 }
 
+std::string PoseIconPath(const std::string& name) {
+  return Folder(Delivery::UpdateOnUse) + "/Textures/Pose/" + name + ".png";
+}
+
 std::string TablePath(const std::string& name) {
   return Folder(Delivery::UpdateOnLoad) + "/DataTables/" + name + ".txt";
 }

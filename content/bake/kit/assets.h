@@ -40,6 +40,7 @@ std::string MakeupPath(const Decoration& item);
 
 std::string IconPath(const Decoration& item);
 std::string BackgroundPath(const Decoration& item);
+std::string PoseIconPath(const std::string& name);
 std::string TablePath(const std::string& name);
 
 }  // namespace corvane::bake

@@ -8,6 +8,7 @@ namespace {
 constexpr vec3 kShoulder{0.138f, 1.228f, -0.012f};
 constexpr float kUpperArmLength = 0.222f;
 constexpr float kForearmLength = 0.198f;
+constexpr vec3 kHandScale{1.08f, 1.15f, 1.15f};
 
 /// Face tracking adds yaw to a bone's x angle, roll to y and pitch to z, so the bones' X runs along
 /// the spine, Y forwards and Z sideways. Sockets stay upright for the effects that hang on them.
@@ -16,6 +17,7 @@ constexpr quat kUpright{1, 0, 0, 0};
 
 /// A point given from the left wrist: along the arm, out of the back of the hand, forwards.
 vec3 OnHand(vec3 p) {
+  p *= kHandScale;
   return kShoulder + kArmAlong * (kUpperArmLength + kForearmLength + p.x) + kArmOut * p.y +
          vec3(0, 0, p.z);
 }

@@ -1,6 +1,7 @@
 #include "bake/pictures/studio.h"
 
 #include "bake/kit/assets.h"
+#include "bake/pictures/baked_pack.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/parts.h"
 #include "engine/core/services.h"
@@ -9,12 +10,22 @@
 #include "engine/gfx/material.h"
 #include "engine/gfx/mesh_renderer.h"
 #include "engine/io/asset_loader.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/object_template.h"
 
 namespace corvane::bake {
 namespace {
 
 constexpr float kFieldOfView = 18;
+
+/// Takes the events that gift clips send to the avatar's logic.
+struct ClipEventSink : Component {
+  void Describe(Fields& fields) override {
+    for (const char* call : {"OnPlayEffectEvent", "OnAnimCompete"})
+      fields.AddHandler(call, &ClipEventSink::Ignore);
+  }
+  void Ignore() {}
+};
 
 SceneObject& Instantiate(const std::string& path, SceneObject* parent = nullptr) {
   return Service<AssetLoader>().LoadNow<ObjectTemplate>(path)->Instantiate(parent);
@@ -48,6 +59,11 @@ void TintSkin(SceneObject& avatar, Color color) {
   }
 }
 
+void HideBody(SceneObject& avatar, Gender gender) {
+  for (const char* mesh : {"_body_body", "_underwear"})
+    avatar.FindDescendant(Prefix(gender) + mesh)->SetActive(false);
+}
+
 bool Replaces(const Decoration& item, const Decoration& other) {
   return (item.slot == other.slot && item.subSlot == other.subSlot) ||
          (item.slot == Slot::Dress && (other.slot == Slot::Top || other.slot == Slot::Bottom));
@@ -56,10 +72,8 @@ bool Replaces(const Decoration& item, const Decoration& other) {
 }  // namespace
 
 Studio::Studio(std::filesystem::path pack, std::vector<Decoration> catalogue)
-    : pack_(std::move(pack)),
-      catalogue_(std::move(catalogue)),
-      stage_(&SceneObject::Create("Stage")) {
-  Service<AssetLoader>().SetSource(std::make_shared<FolderSource>(pack_));
+    : pack_(std::move(pack)), catalogue_(std::move(catalogue)) {
+  OpenPack(pack_);
 }
 
 std::vector<Decoration> Studio::Outfit(const Sitter& sitter) const {
@@ -76,13 +90,14 @@ std::vector<Decoration> Studio::Outfit(const Sitter& sitter) const {
     outfit.push_back(item);
   }
   std::erase_if(outfit, [&](const Decoration& item) {
-    return item.slot == Slot::Background || std::ranges::count(sitter.without, item.slot) > 0;
+    return item.slot == Slot::Background ||
+           (!sitter.only.empty() && std::ranges::count(sitter.only, item.slot) == 0);
   });
   return outfit;
 }
 
-SceneObject& Studio::Add(const Sitter& sitter) {
-  SceneObject& avatar = Instantiate(kRigPath, stage_);
+void Studio::Place(const Sitter& sitter, SceneObject& stage) const {
+  SceneObject& avatar = Instantiate(kRigPath, &stage);
   auto& wearer = avatar.Add<PartWearer>();
   for (const Decoration& item : Outfit(sitter)) {
     if (IsPart(item.slot)) {
@@ -94,31 +109,35 @@ SceneObject& Studio::Add(const Sitter& sitter) {
     }
   }
   for (const std::string& shape : sitter.shapes) SetShape(avatar, shape);
+  if (sitter.headOnly) HideBody(avatar, sitter.gender);
   if (sitter.skin) TintSkin(avatar, *sitter.skin);
 
+  avatar.Add<ClipEventSink>();
   auto& animator = avatar.Require<Animator>();
+
   animator.SetInteger("Action", sitter.action);
   animator.Advance(0);
   animator.Advance(sitter.time);
   avatar.SetLocalTransform(sitter.position, EulerToRotation({0, sitter.yaw, 0}),
                            vec3(sitter.scale));
-  return avatar;
 }
 
-Image Studio::Shoot(const View& view, int width, int height, Color background) {
-  SceneObject& stand = SceneObject::Create("Camera", stage_);
+Image Studio::Shoot(const std::vector<Sitter>& sitters, const View& view, int width, int height,
+                    Color background) {
+  SceneObject& stage = SceneObject::Create("Stage");
+  for (const Sitter& sitter : sitters) Place(sitter, stage);
+  SceneObject& stand = SceneObject::Create("Camera", &stage);
   auto& camera = stand.Add<Camera>();
   camera.fieldOfView = kFieldOfView;
   camera.background = background;
-  const quat aim = EulerToRotation({view.above, -view.around, 0});
+  const quat aim = view.Aim();
   const float distance = view.height / 2 / std::tan(glm::radians(kFieldOfView / 2));
   camera.nearClip = distance / 8;
   stand.SetLocalTransform(view.centre - aim * vec3(0, 0, distance), aim, vec3(1));
   Image picture = Shrunk(camera.Render(2 * width, 2 * height), 2);
 
-  stage_->Destroy();
+  stage.Destroy();
   engine_.RunFrame(0, false);
-  stage_ = &SceneObject::Create("Stage");
   return picture;
 }
 

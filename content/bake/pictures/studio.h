@@ -8,6 +8,7 @@
 #include "bake/kit/catalogue.h"
 #include "bake/kit/shape.h"
 #include "engine/core/color.h"
+#include "engine/core/math.h"
 #include "engine/engine.h"
 #include "engine/gfx/headless_context.h"
 #include "engine/gfx/image.h"
@@ -15,13 +16,17 @@
 
 namespace corvane::bake {
 
+inline constexpr Color kStudioGrey{0.80f, 0.82f, 0.87f};
+
 /// An avatar to be photographed.
 struct Sitter {
   Gender gender = Gender::Female;
   /// Worn in place of the defaults of their slots.
   std::vector<Decoration> items{};
-  /// The slots that are left out.
-  std::vector<Slot> without{};
+  /// When not empty, the slots that are worn.
+  std::vector<Slot> only{};
+  /// Hides the body from the neck down.
+  bool headOnly = false;
   /// Parts of the names of face-tracking shapes that are set in full.
   std::vector<std::string> shapes{};
   std::optional<Color> skin{};
@@ -41,6 +46,8 @@ struct View {
   /// Degrees that the camera moves round towards the sitter's left, and up.
   float around = 0;
   float above = 0;
+
+  quat Aim() const { return EulerToRotation({above, -around, 0}); }
 };
 
 /// The engine, drawing the assets of a baked pack without a window.
@@ -51,20 +58,17 @@ class Studio {
   const std::filesystem::path& Pack() const { return pack_; }
   const std::vector<Decoration>& Catalogue() const { return catalogue_; }
 
-  /// Puts an avatar on the stage, until the next `Shoot`.
-  SceneObject& Add(const Sitter& sitter);
-
-  /// Photographs the stage and clears it.
-  Image Shoot(const View& view, int width, int height, Color background = kTransparent);
+  Image Shoot(const std::vector<Sitter>& sitters, const View& view, int width, int height,
+              Color background = kTransparent);
 
  private:
   std::vector<Decoration> Outfit(const Sitter& sitter) const;
+  void Place(const Sitter& sitter, SceneObject& stage) const;
 
   std::filesystem::path pack_;
   std::vector<Decoration> catalogue_;
   HeadlessContext context_;
   Engine engine_;
-  SceneObject* stage_;
 };
 
 /// Averages each square of `factor` pixels a side.

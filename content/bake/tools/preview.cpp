@@ -53,24 +53,24 @@ Image Take(Studio& studio, std::string_view shots) {
                                                   {"head", {{0, 1.48f, 0}, 0.75f}},
                                                   {"feet", {{0, 0.12f, 0}, 0.55f, 30, 15}}};
   View view;
+  std::vector<Sitter> sitters;
   for (const std::string_view shot : Split(shots, '+')) {
-    Sitter sitter;
+    Sitter& sitter = sitters.emplace_back();
     for (const std::string_view word : Split(shot, ',')) {
       if (const auto pair = Split(word, '='); pair.size() == 2) {
         SetValue(pair[0], pair[1], sitter, view);
       } else if (word == "female" || word == "male") {
         sitter.gender = word == "male" ? Gender::Male : Gender::Female;
       } else if (word == "bare") {
-        sitter.without = {Slot::Top, Slot::Bottom, Slot::Shoes};
+        sitter.only = {Slot::Body, Slot::Hair, Slot::Eyebrow};
       } else if (views.contains(word)) {
         view = views.at(word);
       } else {
         sitter.items.push_back(FindItem(studio, sitter.gender, word));
       }
     }
-    studio.Add(sitter);
   }
-  return studio.Shoot(view, 480, 720, {0.80f, 0.82f, 0.87f});
+  return studio.Shoot(sitters, view, 480, 720, kStudioGrey);
 }
 
 }  // namespace

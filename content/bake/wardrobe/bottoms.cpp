@@ -40,7 +40,7 @@ void FivePocket(Garment& g, const TrouserCut& cut, Hex dye, Hex turnUp) {
 }
 
 void SlimJeans(Garment& g) {
-  FivePocket(g, {.hem = 0.135f, .kneeRadius = 0.059f, .hemRadius = 0.049f}, 0x33507E, 0x93ABCB);
+  FivePocket(g, {.hem = 0.125f, .kneeRadius = 0.063f, .hemRadius = 0.055f}, 0x33507E, 0x93ABCB);
 }
 
 void WideJeans(Garment& g) {
@@ -64,7 +64,7 @@ void Joggers(Garment& g, Hex color, Hex stripe) {
   AddBand(g, cloth, cloth.hem, 0.03f, Ribbed(Plain(color), LegGrain));
 }
 
-void PeachJoggers(Garment& g) { Joggers(g, 0xF3B9A0, kWhite); }
+void PlumJoggers(Garment& g) { Joggers(g, 0x7D6A9E, kWhite); }
 
 void TrackPants(Garment& g) { Joggers(g, 0x2C303A, 0x35C9B0); }
 
@@ -101,7 +101,7 @@ void SuitTrousers(Garment& g) {
 }
 
 void PleatedSkirt(Garment& g) {
-  const SkirtCut cut{.hem = 0.615f, .hemHalfWidth = 0.208f, .folds = 20, .foldDepth = 0.0055f};
+  const SkirtCut cut{.hem = 0.615f, .hemHalfWidth = 0.222f, .folds = 20, .foldDepth = 0.0055f};
   const Cloth cloth = CutSkirt(g, cut);
   AddCloth(g, cloth, Folded(Tartan(0x4A5485, 0x262C52, 0xF6C3CB, SkirtGrain), cut));
   AddBand(g, cloth, cloth.top, 0.026f, Plain(0x2F3660));
@@ -117,7 +117,7 @@ void DaisySkirt(Garment& g) {
             0.011f);
   };
   AddCloth(g, cloth,
-           Folded(Printed(Daisies(0x7FAE8E, kWhite, 0xF6C445, SkirtGrain), kWhite, lace), cut));
+           Folded(Printed(Daisies(0x7FAE8E, kWhite, 0xF6C445, TopGrain), kWhite, lace), cut));
   AddBand(g, cloth, cloth.top, 0.026f, Plain(0x689A79));
 }
 
@@ -126,7 +126,7 @@ constexpr Style kBottoms[] = {
     {Gender::Female, "1_1", "Wide jeans", WideJeans},
     {Gender::Female, "2_1", "Denim shorts", DenimShorts},
     {Gender::Female, "3_1", "Daisy skirt", DaisySkirt},
-    {Gender::Female, "4_1", "Joggers", PeachJoggers},
+    {Gender::Female, "4_1", "Joggers", PlumJoggers},
     {Gender::Male, "4_4", "Slim jeans", SlimJeans},
     {Gender::Male, "1_1", "Cargo pants", CargoPants},
     {Gender::Male, "2_1", "Chino shorts", ChinoShorts},

@@ -28,11 +28,6 @@ void AddSash(Garment& g, const Cloth& cloth, float y, float halfWidth, Paint pai
       std::move(paint), {}, 0.005f);
 }
 
-vec2 DressGrain(vec3 p) {
-  return p.y < kWaist && SleeveSide(p) < std::max(0.85f - p.y, 0.0f) ? SkirtGrain(p) * vec2(1.1f, 1)
-                                                                     : TopGrain(p);
-}
-
 void Abaya(Garment& g) {
   constexpr Hex kCrepe = 0x1D5F58;
   const SkirtCut skirt{.hem = 0.1f, .hemHalfWidth = 0.235f, .folds = 10, .foldDepth = 0.012f};
@@ -69,9 +64,8 @@ void Sundress(Garment& g) {
                                 .neck = Neck::Scoop},
                                skirt);
   AddCloth(g, dress,
-           Folded(Printed(Seamed(Dotted(kCherry, kWhite, DressGrain),
-                                 [](vec3 p) { return p.y > 1 ? SleeveSide(p) : 1; }),
-                          kWhite, [=](vec3 p) { return p.y - skirt.hem - 0.02f; }),
+           Folded(Printed(Seamed(Dotted(kCherry, kWhite, TopGrain), SleeveSide), kWhite,
+                          [=](vec3 p) { return p.y - skirt.hem - 0.02f; }),
                   skirt));
   AddBand(g, dress, dress.top, 0.012f, Plain(kWhite));
   AddCuffs(g, dress, 0.014f, Plain(kWhite));
@@ -88,7 +82,7 @@ void StarGown(Garment& g) {
     return glm::mix(glm::mix(Rgb(0xD58BC8), Rgb(0x6450B8), Ramp(0, 0.5f, p.y)), Rgb(0x2A2F78),
                     Ramp(0.35f, 1, p.y));
   };
-  AddCloth(g, gown, Folded(Starry(dusk, 0xFFE9A8, DressGrain), skirt));
+  AddCloth(g, gown, Folded(Starry(dusk, 0xFFE9A8, TopGrain), skirt));
   AddBand(g, gown, gown.top, 0.009f, Plain(kGold));
   AddSash(g, gown, kWaist, 0.009f, Plain(kGold));
   g.Add({[&body = g.body](vec3 p) { return body.Trunk(p, 0) - 0.005f; },
@@ -103,10 +97,7 @@ constexpr SkirtCut kRobeSkirt{
 void Thobe(Garment& g) {
   constexpr Hex kSeam = 0xCFC8BA;
   const Cloth robe = CutDress(g, {.ease = 0.012f}, kRobeSkirt);
-  AddCloth(
-      g, robe,
-      Folded(Seamed(Plain(kWhite), [](vec3 p) { return p.y > 1 ? SleeveSide(p) : 1; }), kRobeSkirt),
-      kSeam);
+  AddCloth(g, robe, Folded(Seamed(Plain(kWhite), SleeveSide), kRobeSkirt), kSeam);
   AddPatch(g, robe, OnFront([](vec2 p) {
              return Polygon(
                  {std::abs(p.x), p.y},
@@ -134,7 +125,7 @@ void Bisht(Garment& g) {
   Open(cloak, {{0.12f, 0.06f}, {0.95f, 0.034f}, {1.2f, 0.036f}, {1.29f, 0.055f}});
   const Field edge = [=](vec3 p) { return std::max(cloak.front(p), cloak.top(p)); };
   AddCloth(g, cloak, Folded(Plain(kWool), skirt));
-  AddShirtFront(g, under, Seamed(Plain(kWhite), [](vec3 p) {
+  AddShirtFront(g, under, cloak, Seamed(Plain(kWhite), [](vec3 p) {
                   return p.y > 1.03f ? std::abs(p.x) - 0.011f : 1;
                 }));
   AddPatch(
@@ -161,7 +152,7 @@ void WaveRobe(Garment& g) {
                     Stroke(p, {-0.075f, 0.92f}, {-0.09f, 0.1f})) -
            0.011f;
   });
-  AddCloth(g, robe, Folded(Waves(0x28407A, 0x8FB2DE, DressGrain), skirt));
+  AddCloth(g, robe, Folded(Waves(0x28407A, 0x8FB2DE, TopGrain), skirt));
   AddPatch(
       g, robe, [=](vec3 p) { return std::min(-robe.top(p) - 0.022f, overlap(p)); }, Plain(kTrim));
   AddCuffs(g, robe, 0.022f, Plain(kTrim));

@@ -71,8 +71,9 @@ Paint Creased(Paint base, Grain grain) {
     const float gather = at.y < 0.03f
                              ? Bump(at.y + kElbow, 0.08f) + 0.7f * Bump(at.y + 0.37f, 0.06f) +
                                    0.6f * Bump(at.y + 0.05f, 0.06f)
-                             : 0.7f * Bump(at.y - 0.95f, 0.12f) + 0.7f * Bump(at.y - 0.72f, 0.07f) +
-                                   Bump(at.y - 0.44f, 0.08f) + Bump(at.y - 0.18f, 0.08f);
+                             : 0.7f * Bump(at.y - 0.95f, 0.12f) * Ramp(0.02f, 0.1f, std::abs(p.x)) +
+                                   0.7f * Bump(at.y - 0.72f, 0.07f) + Bump(at.y - 0.44f, 0.08f) +
+                                   Bump(at.y - 0.18f, 0.08f);
     if (gather == 0) return base(p);
     const float slant = at.y + 0.3f * std::abs(at.x) + 0.012f * Noise(p * 22.0f);
     const float fold = Noise({at.x * 14, slant * 58, p.x > 0 ? 3.5f : 7.5f});

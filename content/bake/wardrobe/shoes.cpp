@@ -13,8 +13,8 @@ constexpr float kMiddle = 0.1f;
 /// The outline of the sole, seen from above.
 float Footprint(vec3 p) {
   const vec3 flat(p.x - kMiddle, 0, p.z);
-  return Blend(Taper(flat, {0, 0, -0.022f}, {0.002f, 0, 0.07f}, 0.034f, 0.042f),
-               Sphere(flat, {-0.003f, 0, 0.094f}, 0.04f), 0.015f);
+  return Blend(Taper(flat, {0, 0, -0.024f}, {0.002f, 0, 0.072f}, 0.038f, 0.049f),
+               Sphere(flat, {-0.002f, 0, 0.102f}, 0.047f), 0.015f);
 }
 
 /// The height over the sole's underside, which curls up at the toe.
@@ -33,7 +33,7 @@ Cloth CutUpper(const Garment& g, const Last& last) {
   Cloth cloth;
   cloth.shell = [=, &body = g.body](vec3 p) {
     const float roof =
-        (p.y - Curve(p.z, {{-0.02f, 0.125f}, {0.02f, 0.104f}, {0.07f, 0.069f}, {0.14f, 0.056f}})) *
+        (p.y - Curve(p.z, {{-0.02f, 0.125f}, {0.02f, 0.104f}, {0.07f, 0.075f}, {0.15f, 0.062f}})) *
         0.85f;
     const float vamp =
         Overlap(Footprint(p) + 0.16f * std::max(p.y - 0.04f, 0.0f), roof, 0.06f) - last.bulk;
@@ -42,7 +42,7 @@ Cloth CutUpper(const Garment& g, const Last& last) {
   cloth.top = [=](vec3 p) {
     const float opening = -RoundRect({p.z, p.y}, {-0.1f, 0.2f + last.height - 0.012f},
                                      {0.1f + last.throat, 0.2f}, 0.018f);
-    return last.throat > 0 ? opening - 0.014f * Ramp(-0.01f, -0.06f, p.z)
+    return last.throat > 0 ? std::max(opening - 0.014f * Ramp(-0.01f, -0.06f, p.z), p.y - 0.12f)
                            : p.y - last.height - 0.25f * std::max(p.z, 0.0f);
   };
   cloth.hem = [](vec3 p) { return 0.014f - Rise(p); };
@@ -99,26 +99,27 @@ void AddSock(Garment& g, float height, Paint paint) {
          [=](vec3 p) { return std::max(p.y - height, 0.05f - p.y); }, std::move(paint), 0.004f});
 }
 
-Field Tongue() {
-  return [](vec3 p) {
-    return std::max(RoundRect({p.x, p.z}, {kMiddle, 0.04f}, {0.021f, 0.05f}, 0.014f), 0.05f - p.y);
-  };
+float Tongue(vec3 p) {
+  return std::max(RoundRect({p.x, p.z}, {kMiddle, 0.04f}, {0.021f, 0.05f}, 0.014f), 0.05f - p.y);
 }
 
 void Sneakers(Garment& g, Hex canvas, Hex accent, Hex sole) {
   const Cloth upper = CutUpper(g, {.bulk = 0.005f, .height = 0.102f});
   const Field heelTab = [](vec3 p) { return p.z + 0.012f + 0.45f * (p.y - 0.03f); };
-  const Field toeCap = [](vec3 p) { return 0.098f - p.z - 8 * (p.x - kMiddle) * (p.x - kMiddle); };
-  const Field flash = [](vec3 p) {
-    return std::max(Star((vec2(p.z, p.y) - vec2(0.018f, 0.055f)) / 0.016f) * 0.016f,
-                    0.02f - std::abs(p.x - kMiddle));
-  };
-  AddUpper(g, upper,
-           Seamed(Seamed(Printed(Plain(canvas), accent,
-                                 [=](vec3 p) { return std::min(heelTab(p), flash(p)); }),
-                         toeCap),
-                  Tongue()));
-  AddBand(g, upper, upper.top, 0.009f, Plain(accent));
+  const Field toeCap = [](vec3 p) { return 0.108f - p.z - 8 * (p.x - kMiddle) * (p.x - kMiddle); };
+  const Field mudguard = [](vec3 p) { return Rise(p) - 0.043f; };
+  AddUpper(
+      g, upper,
+      Seamed(
+          Seamed(
+              Printed(
+                  Plain(canvas), accent,
+                  [=](vec3 p) {
+                    return std::min({heelTab(p), mudguard(p), Tongue(p), -upper.top(p) - 0.006f});
+                  }),
+              toeCap),
+          Tongue));
+
   AddLaces(g, upper, 4, 0.008f, kWhite);
   AddSole(g, 0.032f, 0.009f, false,
           Printed(Seamed(Plain(kWhite), [](vec3 p) { return Rise(p) - 0.021f; }), sole,
@@ -143,7 +144,7 @@ void CourtSneakers(Garment& g) {
 void Boots(Garment& g, Hex leather, Hex lace, Hex sole, float height) {
   const Cloth upper = CutUpper(g, {.bulk = 0.004f, .height = height});
   AddUpper(g, upper,
-           Seamed(Seamed(Plain(leather), Tongue()),
+           Seamed(Seamed(Plain(leather), Tongue),
                   [](vec3 p) {
                     return std::min(std::abs(p.z - 0.095f), std::abs(p.z + 0.5f * p.y - 0.008f));
                   }),
@@ -178,7 +179,7 @@ void StrapShoes(Garment& g) {
   AddSolid(
       g,
       [](vec3 p) {
-        return Sphere(p, {kMiddle + 0.036f, 0.058f, 0.023f}, 0.006f);
+        return Sphere(p, {kMiddle + 0.043f, 0.058f, 0.023f}, 0.006f);
       },
       Plain(kBrass), 0.0015f);
   AddSock(g, 0.15f, Plain(kWhite));
@@ -193,7 +194,10 @@ void Loafers(Garment& g) {
              return p.y > 0.04f && p.z > 0.04f ? Footprint(p) + 0.012f : 1;
            }));
   AddPatch(
-      g, upper, [](vec3 p) { return std::max(std::abs(p.z - 0.055f) - 0.01f, 0.04f - p.y); },
+      g, upper,
+      [](vec3 p) {
+        return std::max(std::abs(p.z - 0.055f) - 0.01f, std::abs(p.y - 0.08f) - 0.04f);
+      },
       Printed(Plain(0x57301F), kBrass, [](vec3 p) {
         return Stroke({p.x, p.z}, {kMiddle - 0.012f, 0.055f}, {kMiddle + 0.012f, 0.055f}) - 0.003f;
       }));

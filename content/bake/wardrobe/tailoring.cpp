@@ -37,8 +37,9 @@ std::vector<vec2> SleeveEase(const TopCut& cut) {
   }
 }
 
-Field Neckline(Neck neck, float widen) {
+Field Neckline(Neck neck, float widen, float raise) {
   return [=](vec3 p) {
+    p.y -= raise;
     const float crew = std::min(
         Ellipsoid(p, {0, 1.348f, 0.008f}, vec3(0.076f, 0.088f, 0.086f) + widen), 1.335f - p.y);
     switch (neck) {
@@ -73,7 +74,7 @@ Cloth CutTop(const Garment& garment, const TopCut& cut) {
   const float low = cut.overBottom ? kOverBottom : cut.ease;
   const float blouse = cut.sleeve == Sleeve::Gathered ? 0.007f : 0;
   const auto trunkEase = [=](float y) {
-    const float ease = glm::mix(glm::mix(low, cut.ease, Ramp(0.98f, 1.08f, y)), kShoulderEase,
+    const float ease = glm::mix(glm::mix(low, cut.ease, Ramp(0.975f, 1.03f, y)), kShoulderEase,
                                 Ramp(1.15f, 1.26f, y));
     return ease + blouse * Ramp(cut.hem + 0.025f, cut.hem + 0.055f, y) * Ramp(1.12f, 0.98f, y);
   };
@@ -81,9 +82,10 @@ Cloth CutTop(const Garment& garment, const TopCut& cut) {
   cloth.shell = [=, &body, sleeveEase = SleeveEase(cut)](vec3 p) {
     const float trunk = body.Trunk(p, cut.drape) - trunkEase(p.y);
     const float sleeve = body.Arm(p) - Curve(FromShoulder(p).x, sleeveEase);
-    return (cut.sleeve == Sleeve::None ? trunk : Blend(trunk, sleeve, 0.02f)) - cut.lift;
+    return (cut.sleeve == Sleeve::None ? trunk : Blend(trunk, sleeve, ShoulderFillet(p))) -
+           cut.lift;
   };
-  cloth.top = Neckline(cut.neck, cut.lift * 1.3f);
+  cloth.top = Neckline(cut.neck, 0.002f + cut.lift * 1.8f, body.Female() ? 0 : 0.008f);
   cloth.hem = [=](vec3 p) {
     return std::min(cut.hem - p.y, -SleeveSide(p) + std::max(cut.hem - p.y - 0.2f, 0.0f));
   };
@@ -92,7 +94,7 @@ Cloth CutTop(const Garment& garment, const TopCut& cut) {
       return std::min(FromShoulder(p).x - cut.sleeveLength, SleeveSide(p));
     return cut.neck == Neck::Bandeau
                ? -1
-               : -Ellipsoid(LeftSide(p), {0.15f, 1.225f, -0.01f}, {0.058f, 0.095f, 0.085f});
+               : -Ellipsoid(LeftSide(p), {0.15f, 1.225f, -0.01f}, {0.056f, 0.095f, 0.085f});
   };
   return cloth;
 }
@@ -101,7 +103,7 @@ Cloth CutTrousers(const Garment& garment, const TrouserCut& cut) {
   const auto ring = [](float y, float radius, float x) {
     return Loft::Ring{y, radius, radius * 1.08f - 0.004f, -radius * 1.08f - 0.01f, x};
   };
-  const Loft leg({ring(0.84f, 0.056f, 0.066f), ring(0.70f, 0.072f, 0.08f),
+  const Loft leg({ring(0.84f, 0.056f, 0.066f), ring(0.70f, 0.075f, 0.082f),
                   ring(0.44f, cut.kneeRadius, 0.09f), ring(0.12f, cut.hemRadius, 0.1f)});
   Cloth cloth;
   cloth.shell = [=, &body = garment.body](vec3 p) {
@@ -120,9 +122,9 @@ Cloth CutSkirt(Garment& garment, const SkirtCut& cut) {
   const auto ring = [](float y, float halfWidth) {
     return Loft::Ring{y, halfWidth, halfWidth * 0.86f - 0.036f, -halfWidth * 0.86f + 0.018f};
   };
-  const float hip = cut.full ? 0.16f : 0.146f;
+  const float hip = cut.full ? 0.165f : garment.body.Female() ? 0.152f : 0.144f;
   const float middle = glm::mix(hip, cut.hemHalfWidth, 0.58f);
-  const Loft bell({ring(0.99f, 0.085f), ring(0.91f, cut.full ? 0.135f : 0.115f), ring(0.84f, hip),
+  const Loft bell({ring(0.99f, 0.078f), ring(0.91f, cut.full ? 0.135f : 0.112f), ring(0.84f, hip),
                    ring((0.84f + cut.hem) / 2, middle), ring(cut.hem - 0.02f, cut.hemHalfWidth)});
   Cloth cloth;
   cloth.shell = [=, &body = garment.body](vec3 p) {
@@ -164,9 +166,10 @@ void AddCloth(Garment& garment, const Cloth& cloth, Paint paint, std::optional<H
                Thread(stitch), 0.005f});
 }
 
-void AddShirtFront(Garment& garment, const Cloth& shirt, Paint paint) {
+void AddShirtFront(Garment& garment, const Cloth& shirt, const Cloth& jacket, Paint paint) {
   const Field cut = [=](vec3 p) {
-    const float showing = std::min(std::max(std::abs(p.x) - 0.078f, -p.z), -shirt.top(p) - 0.03f);
+    const float showing = std::min({std::max(std::abs(p.x) - 0.078f, -p.z), -shirt.top(p) - 0.03f,
+                                    std::max(-jacket.hem(p) - 0.012f, SleeveSide(p))});
     return std::max(shirt.Cut(p), showing);
   };
   garment.Add({shirt.shell, cut, std::move(paint), 0.005f, {}, 0.004f});
@@ -254,16 +257,17 @@ void AddBow(Garment& garment, vec3 knot, float size, Hex color) {
 
 void AddCollar(Garment& garment, const Cloth& cloth, Paint paint, float width, float rounding,
                float gap) {
+  const float height = garment.body.Female() ? 1.32f : 1.334f;
   const Field shape = [=](vec3 p) {
     return Blend(
         cloth.shell(p) - 0.0065f,
         Taper(p, {0, 1.25f, kNeckZ}, {0, 1.4f, kNeckZ}, 0.064f + gap / 3, 0.052f + gap / 3), 0.04f);
   };
   const Field cut = [=](vec3 p) {
-    const float top = (p.y - 1.318f + 0.5f * std::max(p.z + 0.015f, 0.0f)) * 0.9f;
+    const float top = (p.y - height + 0.5f * (std::max(p.z, -0.035f) + 0.015f)) * 0.9f;
     const float rim = -cloth.top(p) - width * glm::mix(0.6f, 1.0f, Ramp(-0.02f, 0.06f, p.z));
     const float parting = std::min(
-        (gap + std::max(1.278f - p.y, 0.0f) * 0.55f + 0.002f - std::abs(p.x)) * 0.87f, p.z);
+        (gap + std::max(height - 0.04f - p.y, 0.0f) * 0.55f + 0.002f - std::abs(p.x)) * 0.87f, p.z);
     return std::max(top, Overlap(rim, parting, rounding));
   };
   garment.Add({shape, cut, std::move(paint), 0.007f, {}, 0.002f});
@@ -271,10 +275,11 @@ void AddCollar(Garment& garment, const Cloth& cloth, Paint paint, float width, f
 
 void AddStandCollar(Garment& garment, Paint paint, float height, float thickness) {
   const float radius = (garment.body.Female() ? 0.048f : 0.054f) + thickness;
+  const vec3 base(0, garment.body.Female() ? 1.292f : 1.303f, kNeckZ - 0.001f);
   AddSolid(
       garment,
       [=](vec3 p) {
-        const vec3 q = Turn(-14, {1, 0, 0}) * (p - vec3(0, 1.29f, kNeckZ - 0.001f));
+        const vec3 q = Turn(-14, {1, 0, 0}) * (p - base);
         return glm::length(vec2(glm::length(vec2(q.x, q.z)) - radius + 0.12f * q.y,
                                 q.y - std::clamp(q.y, 0.0f, height))) -
                thickness;

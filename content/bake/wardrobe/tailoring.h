@@ -77,8 +77,8 @@ Paint Folded(Paint base, const SkirtCut& cut);
 
 /// The main piece.
 void AddCloth(Garment& garment, const Cloth& cloth, Paint paint, std::optional<Hex> stitch = {});
-/// What shows of a shirt in the opening of a jacket.
-void AddShirtFront(Garment& garment, const Cloth& shirt, Paint paint);
+/// What shows of a shirt in the opening of `jacket`, and below it.
+void AddShirtFront(Garment& garment, const Cloth& shirt, const Cloth& jacket, Paint paint);
 
 /// A piece lying `lift` above the cloth, where `outline` is negative.
 void AddPatch(Garment& garment, const Cloth& cloth, Field outline, Paint paint,

@@ -32,21 +32,21 @@ void Cardigan(Garment& g) {
   constexpr Hex kWool = 0xF5A3AE;
   const Cloth blouse =
       CutTop(g, {.hem = 1.1f, .ease = 0.006f, .sleeve = Sleeve::Fitted, .lift = -0.002f});
-  const Cloth knit = CutTop(g, {.hem = 0.905f,
+  const Cloth knit = CutTop(g, {.hem = 0.925f,
                                 .ease = 0.011f,
-                                .drape = 0.75f,
+                                .drape = 0.3f,
                                 .sleeve = Sleeve::Gathered,
                                 .neck = Neck::Vee,
                                 .lift = 0.002f});
   AddCloth(g, knit, Seamed(CableKnit(kWool), SleeveSide));
-  AddShirtFront(g, blouse, Plain(kWhite));
+  AddShirtFront(g, blouse, knit, Plain(kWhite));
   AddCuffs(g, knit, 0.032f, Rib(kWool));
   AddHemBand(g, knit, 0.03f, Rib(kWool));
   const Field placket = [=](vec3 p) {
     return std::min(-knit.top(p) - 0.016f, std::max(std::abs(p.x) - 0.011f, -p.z));
   };
   AddPatch(g, knit, placket, Plain(0xFCEBE4), {}, 0.005f);
-  AddButtons(g, knit, {0, 1.14f}, {0, 0.935f}, 4, kBrass, 0.0075f);
+  AddButtons(g, knit, {0, 1.145f}, {0, 0.975f}, 4, kBrass, 0.0075f);
   AddCollar(g, CutTop(g, {.lift = 0.003f}), Plain(kWhite), 0.04f, 0.035f);
   AddBow(g, FrontPoint(knit, {0, 1.243f}) + vec3(0, 0, 0.012f), 0.03f, 0x8E2F4B);
 }
@@ -54,7 +54,7 @@ void Cardigan(Garment& g) {
 void BretonTee(Garment& g) {
   const Cloth tee = CutTop(
       g,
-      {.hem = 0.885f, .ease = 0.009f, .drape = 0.45f, .sleeveLength = 0.135f, .neck = Neck::Scoop});
+      {.hem = 0.885f, .ease = 0.009f, .drape = 0.2f, .sleeveLength = 0.135f, .neck = Neck::Scoop});
   const Field heart =
       OnFront([](vec2 p) { return Heart((p - vec2(0.055f, 1.15f)) / 0.02f) * 0.02f; });
   AddCloth(g, tee, Printed(Sewn(Striped(kWhite, kNavy, 0.027f, 0.011f)), 0xE5484D, heart));
@@ -99,9 +99,9 @@ void BlockHoodie(Garment& g) {
 }
 
 void SailorBlouse(Garment& g) {
-  const Cloth blouse = CutTop(g, {.hem = 0.9f,
+  const Cloth blouse = CutTop(g, {.hem = 0.91f,
                                   .ease = 0.01f,
-                                  .drape = 0.6f,
+                                  .drape = 0.3f,
                                   .sleeve = Sleeve::Puffed,
                                   .sleeveLength = 0.14f,
                                   .neck = Neck::Vee});
@@ -127,15 +127,15 @@ void DenimJacket(Garment& g) {
   constexpr Hex kThread = 0xE8C48A;
   const Paint denim = Denim(0x5F8CC0, TopGrain);
   const Cloth tee =
-      CutTop(g, {.hem = 0.89f, .ease = 0.008f, .drape = 0.6f, .sleeve = Sleeve::Fitted});
+      CutTop(g, {.hem = 0.9f, .ease = 0.008f, .drape = 0.3f, .sleeve = Sleeve::Fitted});
   Cloth jacket = CutTop(
-      g, {.hem = 0.93f, .ease = 0.011f, .drape = 0.8f, .sleeveLength = 0.39f, .lift = 0.005f});
+      g, {.hem = 0.93f, .ease = 0.011f, .drape = 0.5f, .sleeveLength = 0.39f, .lift = 0.005f});
   Open(jacket, {{0.93f, 0.046f}, {1.15f, 0.032f}, {1.28f, 0.04f}});
   AddCloth(g, jacket,
            Seamed(Seamed(denim, SleeveSide),
                   [](vec3 p) { return SleeveSide(p) < 0 ? p.y - 1.185f : 1; }),
            kThread);
-  AddShirtFront(g, tee, Daisies(0xFFD86B, kWhite, 0xE98A2B, TopGrain));
+  AddShirtFront(g, tee, jacket, Daisies(0xFFD86B, kWhite, 0xE98A2B, TopGrain));
   AddCuffs(g, jacket, 0.036f, Denim(0xA9C3E0, TopGrain));
   AddPatch(
       g, jacket, [=](vec3 p) { return std::max(p.y - 0.96f, SleeveSide(p)); }, denim, kThread);
@@ -187,7 +187,7 @@ void VarsityJacket(Garment& g) {
     return std::min({-SleeveSide(p), badge(p) - 0.0035f, welts(p)});
   });
   AddCloth(g, jacket, Printed(Sewn(body), 0xF4B63F, badge));
-  AddShirtFront(g, tee, Seamed(Creased(Plain(kWhite), TopGrain), [=](vec3 p) {
+  AddShirtFront(g, tee, jacket, Seamed(Creased(Plain(kWhite), TopGrain), [=](vec3 p) {
                   return tee.top(p) + 0.011f;
                 }));
   AddCuffs(g, jacket, 0.034f, SportRib(kMelton, kLeather, jacket.cuff, 0.034f));
@@ -244,7 +244,7 @@ void Blazer(Garment& g) {
   });
   AddCloth(g, jacket,
            Printed(Seamed(Sewn(Plain(kWorsted)), [](vec3 p) { return p.x; }), kWhite, square));
-  AddShirtFront(g, shirt, Plain(kWhite));
+  AddShirtFront(g, shirt, jacket, Plain(kWhite));
   AddPatch(
       g, jacket,
       [=](vec3 p) {
