@@ -29,6 +29,22 @@ concept Nullable = requires(T value) {
 };
 
 template <class T>
+T ReadScalar(const Json& json) try {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return JsonToText(json);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return json.is_boolean() ? json.get<bool>() : JsonToInt(json) != 0;
+  } else if constexpr (std::is_same_v<T, int64_t>) {
+    return JsonToInt64(json);
+  } else {
+    return static_cast<T>(JsonToInt(json));
+  }
+} catch (const Error&) {
+  // Not passed on, since it quotes the value: a reply may hold a token.
+  Fail("this {} does not fit", json.type_name());
+}
+
+template <class T>
 void ReadJson(const Json& json, T& value) {
   if constexpr (JsonRecord<T>) {
     if (!json.is_object()) Fail("{} is not an object", T::kRecordName);
@@ -39,14 +55,8 @@ void ReadJson(const Json& json, T& value) {
         Fail("{}: {}", name, error.what());
       }
     });
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    value = JsonToText(json);
-  } else if constexpr (std::is_same_v<T, bool>) {
-    value = json.is_boolean() ? json.get<bool>() : JsonToInt(json) != 0;
-  } else if constexpr (std::is_same_v<T, int64_t>) {
-    value = JsonToInt64(json);
-  } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
-    value = static_cast<T>(JsonToInt(json));
+  } else if constexpr (std::is_same_v<T, std::string> || std::is_scalar_v<T>) {
+    value = ReadScalar<T>(json);
   } else if constexpr (requires { value.emplace_back(); }) {
     if (!json.is_array()) Fail("not a list");
     value.clear();

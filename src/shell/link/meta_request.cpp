@@ -61,9 +61,8 @@ std::optional<WebError> MetaRequest::Pending::Read(int resultCode, std::string_v
     record = convert(praseFromData && reply.contains("data") ? reply["data"] : reply, reply);
     return std::nullopt;
   } catch (const Error& fault) {
-    // Not to the file, which hosts collect: the fault may quote a part of the reply.
     MetaLog::Log(fmt::format("The reply of {} is unreadable: {}", api, fault.what()),
-                 LogType::Warning, false);
+                 LogType::Warning);
     return Logged({WebError::ResponseParseError, fmt::format("{} parse error", recordName)});
   }
 }

@@ -53,7 +53,7 @@ TEST_F(RelayTest, AnyUnreadableReplyIsAParseError) {
       R"({"status":null})",
       R"({"status":1e99})",
       R"({"data":[]})",
-      R"({"data":{"lastCfg":{}}})",
+      R"({"data":{"lastCfg":["secret"]}})",
       R"({"data":{"extend":{"buff_max_countdown":99999999999}}})",
       "{\"data\":\"\xff\xfe\"}",
       "{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}"};
@@ -62,6 +62,8 @@ TEST_F(RelayTest, AnyUnreadableReplyIsAParseError) {
     EXPECT_THAT(TakeProblems(), ElementsAre("[ERROR]sendRequest errorWearingData parse error"));
   }
   EXPECT_EQ(Outcome(R"({"lastCfg":"good"})"), "record good");
+  EXPECT_THAT(LogFile(), testing::HasSubstr("lastCfg: this array does not fit"));
+  EXPECT_THAT(LogFile(), testing::Not(testing::HasSubstr("secret")));
 }
 
 TEST_F(RelayTest, EveryOneOfManyRequestsGetsItsOwnReplyOnce) {
