@@ -8,11 +8,13 @@ namespace {
 constexpr int kTriangles = 5000;
 constexpr vec3 kSkinShadow{0.62f, 0.40f, 0.38f};
 
-/// Spends the triangles on the hands, and few on the belly, which clothes always cover.
-vec3 Emphasis(vec3 p) {
+/// Spends the triangles on the hands, and on the neck, where the chin's shadow is painted.
+vec3 Emphasis(const Vertex& vertex) {
+  const vec3 p = vertex.position;
   const vec3 wrist = RestPosition(kHand) * vec3(glm::sign(p.x), 1, 1);
   const float hand = std::abs(p.x) > 0.3f ? Ramp(kWrist - 0.05f, kWrist, FromShoulder(p).x) : 0;
-  return KeepSupple(p) + (p - wrist) * 0.35f * hand;
+  const float ripple = 0.003f * std::sin(p.y * 130) * Ramp(1.24f, 1.28f, p.y);
+  return KeepSupple(p) + (p - wrist) * 0.2f * hand + vertex.normal * ripple;
 }
 
 /// Negative where the underwear is: shorts, and for women a cropped top.

@@ -23,10 +23,10 @@ auto Gather(const Surface& surface, Member member) {
   return values;
 }
 
-/// Weights in 65,535ths that add up exactly.
-glm::u16vec4 PackWeights(const Vertex& vertex) {
-  glm::ivec4 weights(glm::round(vertex.skin.weights * 65535.0f));
-  weights.x = 65535 - weights.y - weights.z - weights.w;
+/// Weights in 255ths that add up exactly.
+glm::u8vec4 PackWeights(const Vertex& vertex) {
+  glm::ivec4 weights(glm::round(vertex.skin.weights * 255.0f));
+  weights.x = 255 - weights.y - weights.z - weights.w;
   return weights;
 }
 
@@ -156,11 +156,11 @@ class GlbWriter {
 
     const auto joints = [](const Vertex& v) {
       const auto& [a, b, c, d] = v.skin.joints;
-      return glm::u8vec4(a, b, c, d) * glm::u8vec4(glm::notEqual(PackWeights(v), glm::u16vec4(0)));
+      return glm::u8vec4(a, b, c, d) * glm::u8vec4(glm::notEqual(PackWeights(v), glm::u8vec4(0)));
     };
     attributes["JOINTS_0"] = Accessor(Gather(surface, joints), kByte, "VEC4", kVertices);
     attributes["WEIGHTS_0"] =
-        Accessor(Gather(surface, PackWeights), kShort, "VEC4", kVertices, normalized);
+        Accessor(Gather(surface, PackWeights), kByte, "VEC4", kVertices, normalized);
     return attributes;
   }
 

@@ -192,11 +192,11 @@ void RemoveHidden(Surface& surface, const std::function<bool(vec3)>& hidden) {
   DropUnusedVertices(surface);
 }
 
-void Simplify(Surface& surface, int triangles, const std::function<vec3(vec3)>& warp) {
+void Simplify(Surface& surface, int triangles, const std::function<vec3(const Vertex&)>& warp) {
   if (surface.TriangleCount() <= triangles) return;
   std::vector<vec3> positions;
   for (const Vertex& vertex : surface.vertices) {
-    positions.push_back(warp ? warp(vertex.position) : vertex.position);
+    positions.push_back(warp ? warp(vertex) : vertex.position);
   }
   std::vector<uint32_t> indices(surface.indices.size());
   indices.resize(meshopt_simplify(indices.data(), surface.indices.data(), surface.indices.size(),

@@ -76,7 +76,7 @@ void RemoveHidden(Surface& surface, const std::function<bool(vec3)>& hidden);
 /// Reduces the surface to about `triangles`; what remains is not moved. The error is measured
 /// after `warp`, so a region keeps more triangles where that magnifies or bends it.
 /// Not for surfaces with morphs.
-void Simplify(Surface& surface, int triangles, const std::function<vec3(vec3)>& warp = {});
+void Simplify(Surface& surface, int triangles, const std::function<vec3(const Vertex&)>& warp = {});
 
 /// How open the sky is over `p`, from 0 to 1, looking about `reach` along the unit `normal`.
 float Openness(const Field& scene, vec3 p, vec3 normal, float reach);

@@ -10,7 +10,7 @@ int main(int argc, char** argv) try {
   using namespace corvane::bake;
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "icons" && argc == 5) {
-    const Job job{"icons", {".", "../../src/engine/gfx"}, [&](Files& files) {
+    const Job job{"icons", {".", "../ui/backgrounds", "../../src/engine/gfx"}, [&](Files& files) {
                     Studio studio(argv[3], PlanModels().decorations);
                     AddIcons(files, studio);
                   }};

@@ -70,13 +70,16 @@ std::vector<size_t> OpenEdges(const Garment& garment, const Surface& surface) {
 
 /// Simplifies until the surface and the two triangles of each open edge fit `triangles`.
 void FitBudget(const Garment& garment, Surface& surface, int triangles) {
-  Simplify(surface, triangles, KeepSupple);
+  const auto warp = [&](const Vertex& vertex) {
+    return KeepSupple(vertex.position) * garment.pieces[static_cast<int>(vertex.uv.x)].emphasis;
+  };
+  Simplify(surface, triangles, warp);
   while (true) {
     const int excess =
         surface.TriangleCount() + 2 * std::ssize(OpenEdges(garment, surface)) - triangles;
     const int before = surface.TriangleCount();
     if (excess <= 0) return;
-    Simplify(surface, before - excess * 3 / 4 - 8, KeepSupple);
+    Simplify(surface, before - excess * 3 / 4 - 8, warp);
     if (surface.TriangleCount() == before) return;
   }
 }

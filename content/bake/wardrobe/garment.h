@@ -27,6 +27,8 @@ struct Piece {
   std::optional<vec3> stitch{};
   /// The mesher's cell: smaller than the piece's finest feature.
   float cell = 0.003f;
+  /// Above 1, it keeps more triangles than its size would earn it.
+  float emphasis = 1;
 };
 
 struct Garment {

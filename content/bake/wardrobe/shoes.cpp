@@ -169,13 +169,15 @@ void StrapShoes(Garment& g) {
   constexpr Hex kPatent = 0xB52A3F;
   const Cloth upper = CutUpper(g, {.bulk = 0.002f, .height = 0.068f, .throat = 0.082f});
   AddUpper(g, upper, Plain(kPatent));
-  g.Add(
-      {[=](vec3 p) { return upper.shell(p) - 0.002f; },
-       [](vec3 p) { return std::max(std::abs(p.z - 0.5f * p.y + 0.006f) - 0.007f, 0.048f - p.y); },
-       Plain(kPatent),
-       0.008f,
-       {},
-       0.002f});
+  g.Add({[=](vec3 p) { return upper.shell(p) - 0.002f; },
+         [](vec3 p) {
+           return std::max(std::abs(p.z - 0.5f * p.y + 0.006f) - 0.007f,
+                           std::abs(p.y - 0.088f) - 0.04f);
+         },
+         Plain(kPatent),
+         0.008f,
+         {},
+         0.002f});
   AddSolid(
       g,
       [](vec3 p) {

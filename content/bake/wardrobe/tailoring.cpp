@@ -216,6 +216,7 @@ void AddButtons(Garment& garment, const Cloth& cloth, vec2 first, vec2 last, int
     AddSolid(
         garment, [=](vec3 p) { return Ellipsoid(p, centre, vec3(1, 1, 0.6f) * radius); },
         Plain(color), 0.0015f);
+    garment.pieces.back().emphasis = 1.8f;
   }
 }
 

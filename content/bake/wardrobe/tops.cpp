@@ -30,8 +30,8 @@ Field Paired(std::function<float(vec2)> outline) {
 
 void Cardigan(Garment& g) {
   constexpr Hex kWool = 0xF5A3AE;
-  const Cloth blouse =
-      CutTop(g, {.hem = 1.1f, .ease = 0.006f, .sleeve = Sleeve::Fitted, .lift = -0.002f});
+  const Cloth blouse = CutTop(
+      g, {.hem = 1.14f, .ease = 0.008f, .drape = 0.3f, .sleeve = Sleeve::Fitted, .lift = -0.002f});
   const Cloth knit = CutTop(g, {.hem = 0.925f,
                                 .ease = 0.011f,
                                 .drape = 0.3f,
@@ -232,6 +232,7 @@ void Blazer(Garment& g) {
   constexpr Hex kWorsted = 0x34436B;
   const Cloth shirt = CutTop(g, {.hem = 0.98f,
                                  .ease = 0.006f,
+                                 .drape = 0.7f,
                                  .sleeve = Sleeve::Fitted,
                                  .lift = -0.002f,
                                  .overBottom = false});
