@@ -1,5 +1,6 @@
 #include "host/script_runner.h"
 
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <utility>
@@ -97,7 +98,8 @@ Json Describe(const api::Snapshot& state) {
   for (const auto& widget : state.widgets) widgets.push_back(Describe(widget));
   Json entities = Json::array();
   for (const auto& [id, logic, type, scale] : state.entities) {
-    entities.push_back({{"id", id}, {"logic", logic}, {"type", type}, {"scale", scale}});
+    const double rounded = std::round(scale * 1e6) / 1e6;  // 0.2, not 0.20000000298
+    entities.push_back({{"id", id}, {"logic", logic}, {"type", type}, {"scale", rounded}});
   }
   return {{"procedure", state.procedure},
           {"forms", state.forms},
