@@ -1,4 +1,5 @@
 set(CORVANE_SANITIZERS "" CACHE STRING "The list for -fsanitize, or empty")
+set(CORVANE_BAKED_PACK "" CACHE PATH "A pack to use in place of baking one, or empty")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -9,7 +10,10 @@ set(CMAKE_CXX_FLAGS_CHECKED "-O1 -g1 -D_GLIBCXX_ASSERTIONS")
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
-set(CORVANE_CONTENT_DIR ${PROJECT_BINARY_DIR}/content CACHE PATH "Where the baked pack lies")
+set(CORVANE_CONTENT_DIR ${PROJECT_BINARY_DIR}/content)
+if(CORVANE_BAKED_PACK)
+  set(CORVANE_CONTENT_DIR ${CORVANE_BAKED_PACK})
+endif()
 
 # Every target gets the same flags, which lets all share one precompiled header.
 add_compile_options(-fPIC -pthread -fvisibility=hidden -fvisibility-inlines-hidden
