@@ -28,7 +28,8 @@ class CharacterBase : public BaseEntityLogic {
  public:
   using Selection = std::shared_ptr<PinchSelectData>;
 
-  /// Applies one entry. Of two requests for a slot the later wins, whichever loads first.
+  /// Applies one entry. Of two requests for a slot the later wins, whichever loads first. An entry
+  /// that is neither selected nor enabled takes off even a part that is not cancelable.
   void OnItemSelect(const Selection& selection, UserGender gender);
   /// Starts the assembly of a whole outfit.
   void OnFirstLoad(const PinchSelectList& selections, UserGender gender);

@@ -48,7 +48,7 @@ void CharacterBase::OnItemSelect(const Selection& selection, UserGender) {
 
 void CharacterBase::Apply(const Selection& selection) {
   const DRCharacterDec* row = FindRow<DRCharacterDec>(selection->decID);
-  if (!row || (!selection->isSelecte && !row->Cancelable)) return;
+  if (!row || (!selection->isSelecte && selection->isEnable && !row->Cancelable)) return;
   const NodeType slot = selection->NodeType;
   if (!HasOwnPart(slot)) {
     if (selection->isEnable) DealWithFaceElemant(selection);
@@ -59,16 +59,16 @@ void CharacterBase::Apply(const Selection& selection) {
   const bool worn = part && part->data->TypeId == selection->decID;
   const bool wanted = selection->isSelecte && selection->isEnable;
   const auto request = partRequests_.find(slot);
-  if (request != partRequests_.end() && (wanted || request->second.decId == selection->decID))
-    DropPartRequest(slot);
+  const bool awaited = request != partRequests_.end() && request->second.decId == selection->decID;
+  if (awaited || (wanted && request != partRequests_.end())) DropPartRequest(slot);
 
   if (wanted && worn) {
     DealWithFaceElemant(selection);
     RemoveConflictsOf(*part);
   } else if (wanted) {
     RequestPart(selection);
-  } else if (worn && !selection->isSelecte) {
-    RemovePart(slot);
+  } else if ((worn || awaited) && !selection->isSelecte) {
+    RemovePart(slot);  // Also the part that an awaited one was about to replace.
   }
 }
 

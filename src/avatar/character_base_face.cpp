@@ -116,7 +116,7 @@ void CharacterBase::ShapeFeature(const DRCharacterDec& row, bool selected) {
 
 void CharacterBase::ChangeMakeup(const Selection& selection, const DRCharacterDec& row) {
   const MakeupSlot slot{selection->NodeType, selection->subNodeType};
-  std::erase_if(makeupRequests_, [&](const auto& request) {
+  const size_t dropped = std::erase_if(makeupRequests_, [&](const auto& request) {
     return request.first == slot &&
            (selection->isSelecte || request.second->selection->decID == selection->decID);
   });
@@ -126,6 +126,10 @@ void CharacterBase::ChangeMakeup(const Selection& selection, const DRCharacterDe
     const auto present = std::ranges::find_if(renderer->materials, NameContains(row.AssetName));
     if (present == renderer->materials.end()) {
       missing = true;
+      // Taken off before it has come: what it was about to replace goes too.
+      const auto key = MakeupKey(slot.first, slot.second);
+      if (key && dropped > 0 && !selection->isSelecte)
+        std::erase_if(renderer->materials, NameContains(*key));
     } else if (!selection->isSelecte && row.Cancelable) {
       renderer->materials.erase(present);
     }

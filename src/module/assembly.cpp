@@ -4,6 +4,7 @@
 
 #include "avatar/avatar_types.h"
 #include "data/data_components.h"
+#include "editor/editor_types.h"
 #include "engine/canvas/fonts.h"
 #include "engine/core/error.h"
 #include "engine/core/guarded.h"
@@ -54,6 +55,7 @@ FrameworkSettings SettingsOf(const api::StartOptions& options) {
 void RegisterFeatures() {
   RegisterUiComponents();
   RegisterAvatarTypes();
+  RegisterEditorTypes();
   RegisterShowsTypes();
   RegisterFlowProcedures();
 }

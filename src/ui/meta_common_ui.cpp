@@ -25,8 +25,8 @@ void ShowTip(std::string content) {
                           std::make_shared<TipsFormData>(std::move(content)));
 }
 
-void ShowDialog(std::shared_ptr<DialogFormData> formData) {
-  UIExtension::ShowUIForm(GameEntry::UI(), UIFormId::DialogForm, std::move(formData));
+std::optional<int> ShowDialog(std::shared_ptr<DialogFormData> formData) {
+  return UIExtension::ShowUIForm(GameEntry::UI(), UIFormId::DialogForm, std::move(formData));
 }
 
 void showToast(std::string content, bool hasIndicator, float duration) {

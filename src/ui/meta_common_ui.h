@@ -10,7 +10,8 @@
 namespace corvane::MetaCommon {
 
 void ShowTip(std::string content);
-void ShowDialog(std::shared_ptr<DialogFormData> formData);
+/// Gives the serial id of the dialog, if it opens.
+std::optional<int> ShowDialog(std::shared_ptr<DialogFormData> formData);
 
 /// Replaces the toast. An empty text always gets the spinner. With a `duration` above 0, whichever
 /// toast is showing after that many seconds is hidden.

@@ -84,7 +84,7 @@ bool PinchItemGroup::CheckMEEnable(const Item& decoration, int index) {
     decoration->is_hide = PanelItemMaskStatus::Open;
     if (!CheckBuff(decoration, index)) performItemDecClick(decoration, index);
   });
-  MetaCommon::ShowDialog(std::move(dialog));
+  dialogId_ = MetaCommon::ShowDialog(std::move(dialog));
   return true;
 }
 
@@ -96,7 +96,7 @@ bool PinchItemGroup::CheckBuff(const Item& decoration, int index) {
   dialog->CancleAction =
       WhileAlive([this, decoration, index] { performItemDecClick(decoration, index); });
   dialog->ComfirmAction = [] { GameEntry::NativeHandle().ToNativeGotoLive(); };
-  MetaCommon::ShowDialog(std::move(dialog));
+  dialogId_ = MetaCommon::ShowDialog(std::move(dialog));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,8 @@ class PinchItemGroup final : public PooledList {
 
   /// Follows the loads of decoration parts until `OnGroupLeave`.
   void SetController(PinchPanelBase& panel);
-  void OnGroupLeave() { subscriptions_.clear(); }
+  /// Also closes a question that is still open.
+  void OnGroupLeave();
 
   /// Shows `newData` from the start, as colour cards or as decorations.
   void refreshColorItem(bool isColor);
@@ -67,6 +69,7 @@ class PinchItemGroup final : public PooledList {
   bool m_IsColorItemIsShow = false;
   std::vector<Subscription> subscriptions_;
   std::vector<PartLoad> partLoads_;
+  std::optional<int> dialogId_;
 };
 
 }  // namespace corvane

@@ -35,6 +35,11 @@ void PinchItemGroup::SetController(PinchPanelBase& panel) {
   subscriptions_.push_back(events.Subscribe(this, &PinchItemGroup::OnPartDependency));
 }
 
+void PinchItemGroup::OnGroupLeave() {
+  subscriptions_.clear();
+  if (dialogId_) GameEntry::UI().Close(*dialogId_);
+}
+
 void PinchItemGroup::OnFrame() {
   // A cancelled load raises no event, and an item left loading would block its node for the visit.
   std::erase_if(partLoads_, [](const PartLoad& load) {
