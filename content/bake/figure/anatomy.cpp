@@ -133,9 +133,17 @@ vec3 FromShoulder(vec3 p) {
   return {glm::dot(offset, kArmAlong), glm::dot(offset, kArmOut), offset.z};
 }
 
+float PastArmpit(vec3 p) { return (std::abs(p.x) - 0.154f) * 0.93f + (p.y - 1.115f) * 0.36f; }
+
 float ShoulderFillet(vec3 p) { return glm::mix(0.022f, 0.05f, Ramp(1.16f, 1.24f, p.y)); }
 
-vec3 KeepSupple(vec3 p) { return p + 0.002f * glm::sin(vec3(p.y, p.y + p.x, p.y - 0.03f) * 52.0f); }
+vec3 KeepSupple(vec3 p) {
+  const float fromJoint =
+      PastArmpit(p) > 0 ? FromShoulder(p).x - kElbow : p.y - RestPosition(kCalf).y;
+  const float bellows = 0.0045f * Bump(fromJoint, 0.085f);
+  return p + 0.002f * glm::sin(vec3(p.y, p.y + p.x, p.y - 0.03f) * 52.0f) +
+         bellows * vec3(std::cos(fromJoint * 120), 0, std::sin(fromJoint * 120));
+}
 
 Anatomy::Anatomy(Gender gender)
     : female_(gender == Gender::Female),
@@ -222,9 +230,9 @@ Skin Anatomy::TrunkWeights(vec3 p, float spread) const {
 Skin Anatomy::Weights(vec3 p) const {
   const Skin trunk = TrunkWeights(p, glm::mix(0.001f, 0.04f, Ramp(0.66f, 0.74f, p.y)));
   const float down = FromShoulder(p).x;
-  const float nearer = Trunk(p, 0.5f) - Arm(p);
-  const float share = Ramp(-0.04f, 0.035f, nearer) * Ramp(-0.06f, 0.04f, down);
-  if (share == 0 || (p.y < 0.75f && std::abs(p.x) < 0.3f)) return trunk;
+  const float blend = glm::mix(0.026f, 0.05f, Ramp(1.1f, 1.22f, p.y));
+  const float share = Ramp(-blend, blend, PastArmpit(p)) * Ramp(-0.07f, 0.05f, down);
+  if (share == 0) return trunk;
   const Skin arm = ArmWeights(LeftSide(p));
   return Mix(trunk, p.x < 0 ? OnRight(arm) : arm, share);
 }

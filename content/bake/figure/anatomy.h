@@ -14,6 +14,9 @@ inline constexpr float kWrist = 0.42f;
 /// `p` as seen from the nearer shoulder: down the arm, out of the back of the hand, forwards.
 vec3 FromShoulder(vec3 p);
 
+/// The distance beyond the plane that runs up between the trunk and the nearer arm.
+float PastArmpit(vec3 p);
+
 /// How widely arms and sleeves blend into the trunk: most on top, least in the armpit.
 float ShoulderFillet(vec3 p);
 
@@ -51,7 +54,8 @@ class Anatomy {
   std::vector<vec2> armRadii_;
 };
 
-/// A warp for `Simplify` that ripples straight limbs, so that they keep triangles to bend with.
+/// A warp for `Simplify` that ripples limbs, most at elbows and knees, so that they keep triangles
+/// to bend with.
 vec3 KeepSupple(vec3 p);
 
 }  // namespace corvane::bake

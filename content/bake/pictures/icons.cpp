@@ -1,3 +1,4 @@
+#include "bake/kit/paint.h"
 #include "bake/pictures/baked_pack.h"
 #include "bake/pictures/pictures.h"
 #include "bake/pictures/scenes.h"
@@ -9,6 +10,31 @@ namespace {
 
 constexpr int kIconSize = 192;
 constexpr int kPoseIconSize = 256;
+
+/// Draws a pale line round the subject, so that dark clothes show on the editor's dark cells.
+Image Outlined(const Image& picture) {
+  constexpr int kReach = 2;
+  constexpr float kStrength = 0.4f;
+  Image outlined = picture;
+  for (int y = kReach; y < picture.Height() - kReach; ++y) {
+    for (int x = kReach; x < picture.Width() - kReach; ++x) {
+      float line = 0;
+      for (int dy = -kReach; dy <= kReach; ++dy) {
+        for (int dx = -kReach; dx <= kReach; ++dx) {
+          line = std::max(line, picture.At(x + dx, y + dy).a / 255.0f *
+                                    Ramp(kReach + 1, kReach - 1, glm::length(vec2(dx, dy))));
+        }
+      }
+      const Pixel pixel = picture.At(x, y);
+      const vec4 subject = vec4(pixel.r, pixel.g, pixel.b, pixel.a) / 255.0f;
+      const float alpha = glm::mix(line * kStrength, 1.0f, subject.a);
+      if (alpha > 0)
+        outlined.At(x, y) =
+            ToPixel(vec4(glm::mix(vec3(1), vec3(subject), subject.a / alpha), alpha));
+    }
+  }
+  return outlined;
+}
 
 /// Photographs `sitters` so that they just fill the picture. `view` must show them whole.
 Image Fitted(Studio& studio, const std::vector<Sitter>& sitters, View view, int size) {
@@ -26,7 +52,7 @@ Image Fitted(Studio& studio, const std::vector<Sitter>& sitters, View view, int 
   const vec2 offset = ((low + high) / 2.0f - kTrialSize / 2.0f) * metresPerPixel;
   view.centre += view.Aim() * vec3(offset.x, -offset.y, 0);
   view.height = std::max(high.x - low.x, high.y - low.y) * metresPerPixel * 1.08f;
-  return studio.Shoot(sitters, view, size, size);
+  return Outlined(studio.Shoot(sitters, view, size, size));
 }
 
 /// Rounds the corners by `rounding`, a share of the picture's side.
@@ -46,26 +72,25 @@ Image Rounded(Image picture, float rounding) {
 
 Image BackgroundIcon(const Studio& studio, const Decoration& item) {
   const Image picture = DecodePng(ReadFile(studio.Pack() / BackgroundPath(item)));
-  const int factor = std::max(std::min(picture.Width(), picture.Height()) / kIconSize, 1);
-  const int side = std::min({picture.Width(), picture.Height(), kIconSize * factor});
+  const int side = std::min(picture.Width(), picture.Height());
   Image square(side, side);
-  square.Paste(picture, (side - picture.Width()) / 2, (side - picture.Height()) / 3);
-  return Rounded(Shrunk(square, factor), 0.14f);
+  square.Paste(picture, (side - picture.Width()) / 2, (side - picture.Height()) / 4);
+  return Rounded(Shrunk(square, (side + kIconSize - 1) / kIconSize), 0.14f);
 }
 
 /// The close-up that tells a feature's variants apart.
 View FeatureView(const Decoration& item) {
   switch (item.slot) {
     case Slot::Nose:
-      return {{0, 1.458f, -0.15f}, 0.1f, 32};
+      return {{0, 1.472f, -0.16f}, 0.078f, 36};
     case Slot::Mouth:
-      return {{0, 1.415f, -0.14f}, 0.115f};
+      return {{0, 1.428f, -0.14f}, 0.105f};
     case Slot::Ear:
-      return {{0.17f, 1.49f, 0}, 0.17f, 58};
+      return {{0.17f, 1.505f, 0}, 0.15f, 74};
     case Slot::Eyebrow:
       return {{0.07f, 1.54f, -0.13f}, 0.145f, 12};
     default:
-      if (item.subSlot == SubSlot::Blush) return {{0.04f, 1.47f, -0.13f}, 0.2f, 15};
+      if (item.subSlot == SubSlot::Blush) return {{0, 1.485f, -0.13f}, 0.27f};
       return {{0.075f, 1.51f, -0.13f}, item.subSlot == SubSlot::Lenses ? 0.1f : 0.135f, 12};
   }
 }

@@ -91,8 +91,7 @@ void StarGown(Garment& g) {
   g.gloss = 0.3f;
 }
 
-constexpr SkirtCut kRobeSkirt{
-    .hem = 0.12f, .hemHalfWidth = 0.195f, .folds = 8, .foldDepth = 0.007f};
+constexpr SkirtCut kRobeSkirt{.hem = 0.12f, .hemHalfWidth = 0.21f, .folds = 8, .foldDepth = 0.007f};
 
 void Thobe(Garment& g) {
   constexpr Hex kSeam = 0xCFC8BA;
@@ -118,7 +117,7 @@ void Thobe(Garment& g) {
 void Bisht(Garment& g) {
   constexpr Hex kWool = 0x2B2630;
   SkirtCut skirt = kRobeSkirt;
-  skirt.hemHalfWidth = 0.215f;
+  skirt.hemHalfWidth = 0.225f;
   const Cloth under = CutDress(g, {.ease = 0.008f, .sleeve = Sleeve::Fitted}, skirt);
   Cloth cloak = CutDress(
       g, {.ease = 0.011f, .sleeve = Sleeve::Bell, .sleeveLength = 0.38f, .lift = 0.007f}, skirt);

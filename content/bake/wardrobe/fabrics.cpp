@@ -35,10 +35,7 @@ float AcrossPanel(float x, float z) { return std::atan2(x, std::abs(z)) * glm::l
 
 }  // namespace
 
-float SleeveSide(vec3 p) {
-  const float x = std::abs(p.x);
-  return std::min((x - 0.154f) * 0.93f + (p.y - 1.115f) * 0.36f, x - 0.134f);
-}
+float SleeveSide(vec3 p) { return std::min(PastArmpit(p), std::abs(p.x) - 0.134f); }
 
 vec2 TopGrain(vec3 p) {
   if (SleeveSide(p) < 0) return {AcrossPanel(p.x, p.z * 1.3f) * 0.85f, p.y};

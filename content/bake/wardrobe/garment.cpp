@@ -172,25 +172,23 @@ void RigSkirt(const Garment& garment, Surface& surface, Model& model) {
         AddSpringChain(model, "skirt_" + std::to_string(i), out.x > 0 ? int{kThigh} : Right(kThigh),
                        {out * 0.17f + vec3(0, kSkirtRoot, 0), out * 0.23f + vec3(0, hem, 0)}));
   }
-  model.cloth = {{"stiffness", 0.3},
-                 {"damping", 0.2},
-                 {"gravity", 0.05},
-                 {"radius", 0.01},
-                 {"maxAngle", hem < 0.4f ? 8 : 16}};
+  model.cloth = {
+      {"stiffness", 0.3}, {"damping", 0.2}, {"gravity", 0.05}, {"radius", 0.01}, {"maxAngle", 16}};
 
   for (Vertex& vertex : surface.vertices) {
     const vec3 p = vertex.position;
-    if (p.y > 0.84f || garment.body.Arm(p) < 0.09f) continue;
+    if (p.y > 0.84f || PastArmpit(p) > 0) continue;
     const float turn =
         std::fmod(std::atan2(p.x, p.z / 0.75f) / (2 * kPi) * kSkirtChains - 0.5f + kSkirtChains,
                   kSkirtChains);
     const int chain = static_cast<int>(turn);
     const Skin swung = Mix(Skin::Rigid(chains[chain]),
                            Skin::Rigid(chains[(chain + 1) % kSkirtChains]), turn - chain);
-    // Nothing of a skirt follows the feet.
-    const Skin legs = garment.body.TrunkWeights({p.x, std::max(p.y, 0.43f), p.z},
-                                                glm::mix(0.04f, 0.11f, Ramp(0.84f, 0.66f, p.y)));
-    vertex.skin = Mix(legs, swung, 0.55f * Ramp(kSkirtRoot, 0.58f, p.y));
+    // Cloth bends round a knee more gently than skin, and never follows the feet.
+    const float y = glm::mix(0.44f + 0.3f * (p.y - 0.4f), p.y, Ramp(0.58f, 0.68f, p.y));
+    const Skin legs =
+        garment.body.TrunkWeights({p.x, y, p.z}, glm::mix(0.04f, 0.11f, Ramp(0.84f, 0.66f, p.y)));
+    vertex.skin = Mix(legs, swung, (hem < 0.4f ? 0.2f : 0.55f) * Ramp(kSkirtRoot, 0.58f, p.y));
   }
 }
 

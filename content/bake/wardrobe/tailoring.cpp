@@ -122,7 +122,7 @@ Cloth CutSkirt(Garment& garment, const SkirtCut& cut) {
   const auto ring = [](float y, float halfWidth) {
     return Loft::Ring{y, halfWidth, halfWidth * 0.86f - 0.036f, -halfWidth * 0.86f + 0.018f};
   };
-  const float hip = cut.full ? 0.165f : garment.body.Female() ? 0.152f : 0.144f;
+  const float hip = cut.full ? 0.165f : 0.152f;
   const float middle = glm::mix(hip, cut.hemHalfWidth, 0.58f);
   const Loft bell({ring(0.99f, 0.078f), ring(0.91f, cut.full ? 0.135f : 0.112f), ring(0.84f, hip),
                    ring((0.84f + cut.hem) / 2, middle), ring(cut.hem - 0.02f, cut.hemHalfWidth)});
@@ -291,9 +291,9 @@ void AddStandCollar(Garment& garment, Paint paint, float height, float thickness
 void AddHood(Garment& garment, Paint paint) {
   const float broad = garment.body.Female() ? 0 : 0.01f;
   const Field shape = [=](vec3 p) {
-    const vec3 q = p - vec3(0, broad, -broad * 0.4f);
+    const vec3 q = p - vec3(0, 0.004f + broad * 1.8f, -broad * 0.2f);
     const float roll = Torus(q, {0, 1.288f, -0.014f}, glm::normalize(vec3(0, 1, 0.36f)),
-                             0.079f + broad, glm::mix(0.027f, 0.012f, Ramp(-0.05f, 0.085f, q.z)));
+                             0.079f + broad, glm::mix(0.031f, 0.016f, Ramp(-0.05f, 0.085f, q.z)));
     const float pouch = Ellipsoid(q, {0, 1.235f, -0.095f - broad}, {0.085f, 0.078f, 0.036f});
     return Carve(Blend(roll, pouch, 0.04f),
                  Ellipsoid(q, {0, 1.335f, -0.06f}, {0.05f, 0.05f, 0.045f}), 0.02f);
