@@ -23,9 +23,8 @@ Cloth CutDress(Garment& g, TopCut top, const SkirtCut& skirt) {
 }
 
 void AddSash(Garment& g, const Cloth& cloth, float y, float halfWidth, Paint paint) {
-  AddPatch(
-      g, cloth, [=](vec3 p) { return std::max(std::abs(p.y - y) - halfWidth, SleeveSide(p)); },
-      std::move(paint), {}, 0.005f);
+  const Field band = [=](vec3 p) { return std::max(std::abs(p.y - y) - halfWidth, SleeveSide(p)); };
+  AddPatch(g, cloth, band, std::move(paint), {}, 0.005f);
 }
 
 void Abaya(Garment& g) {
@@ -41,14 +40,16 @@ void Abaya(Garment& g) {
       Printed(Seamed(Plain(kCrepe), SleeveSide), 0xF4E8D0, [=](vec3 p) { return -panel(p); }),
       skirt);
   AddCloth(g, robe, crepe);
-  AddPatch(
-      g, robe, [=](vec3 p) { return std::max(std::abs(panel(p) + 0.013f) - 0.013f, 0.02f - p.z); },
-      Embroidered(kCrepe, kGold, panel, 0.026f));
+  const Field braid = [=](vec3 p) {
+    return std::max(std::abs(panel(p) + 0.013f) - 0.013f, 0.02f - p.z);
+  };
+  AddPatch(g, robe, braid, Embroidered(kCrepe, kGold, panel, 0.026f));
   AddCuffs(g, robe, 0.04f, Embroidered(kCrepe, kGold, robe.cuff, 0.04f));
   AddStandCollar(g, Plain(kGold), 0.012f, 0.006f);
-  AddPatch(
-      g, robe, [](vec3 p) { return std::max(std::abs(p.y - kWaist) - 0.012f, SleeveSide(p)); },
-      Plain(kGold), 0xB88F3E, 0.007f);
+  const Field belt = [](vec3 p) {
+    return std::max(std::abs(p.y - kWaist) - 0.012f, SleeveSide(p));
+  };
+  AddPatch(g, robe, belt, Plain(kGold), 0xB88F3E, 0.007f);
   AddButtons(g, robe, {0, kWaist}, {0, kWaist}, 1, 0xF4E8D0, 0.015f);
 }
 
@@ -63,9 +64,9 @@ void Sundress(Garment& g) {
                                 .sleeveLength = 0.125f,
                                 .neck = Neck::Scoop},
                                skirt);
+  const Field border = [=](vec3 p) { return p.y - skirt.hem - 0.02f; };
   AddCloth(g, dress,
-           Folded(Printed(Seamed(Dotted(kCherry, kWhite, TopGrain), SleeveSide), kWhite,
-                          [=](vec3 p) { return p.y - skirt.hem - 0.02f; }),
+           Folded(Printed(Seamed(Dotted(kCherry, kWhite, TopGrain), SleeveSide), kWhite, border),
                   skirt));
   AddBand(g, dress, dress.top, 0.012f, Plain(kWhite));
   AddCuffs(g, dress, 0.014f, Plain(kWhite));
@@ -85,9 +86,11 @@ void StarGown(Garment& g) {
   AddCloth(g, gown, Folded(Starry(dusk, 0xFFE9A8, TopGrain), skirt));
   AddBand(g, gown, gown.top, 0.009f, Plain(kGold));
   AddSash(g, gown, kWaist, 0.009f, Plain(kGold));
-  g.Add({[&body = g.body](vec3 p) { return body.Trunk(p, 0) - 0.005f; },
-         [](vec3 p) { return std::max(std::abs(std::abs(p.x) - 0.078f) - 0.006f, 1.155f - p.y); },
-         Plain(kGold), 0.005f});
+  const Field skin = [&body = g.body](vec3 p) { return body.Trunk(p, 0) - 0.005f; };
+  const Field straps = [](vec3 p) {
+    return std::max(std::abs(std::abs(p.x) - 0.078f) - 0.006f, 1.155f - p.y);
+  };
+  g.Add({skin, straps, Plain(kGold), 0.005f});
   g.gloss = 0.3f;
 }
 
@@ -97,19 +100,17 @@ void Thobe(Garment& g) {
   constexpr Hex kSeam = 0xCFC8BA;
   const Cloth robe = CutDress(g, {.ease = 0.012f}, kRobeSkirt);
   AddCloth(g, robe, Folded(Seamed(Plain(kWhite), SleeveSide), kRobeSkirt), kSeam);
-  AddPatch(g, robe, OnFront([](vec2 p) {
-             return Polygon(
-                 {std::abs(p.x), p.y},
-                 {{-0.1f, 1.4f}, {0.015f, 1.4f}, {0.015f, 1.04f}, {0, 1.02f}, {-0.1f, 1.02f}});
-           }),
-           Plain(kWhite), kGold);
-  AddPatch(g, robe, OnFront([](vec2 p) {
-             return RoundRect(p, {0.076f, 1.13f}, {0.026f, 0.03f}, 0.007f);
-           }),
-           Plain(kWhite), kSeam);
-  AddCuffs(g, robe, 0.038f, Printed(Plain(kWhite), kGold, [=](vec3 p) {
-             return std::abs(robe.cuff(p) + 0.03f) - 0.001f;
-           }));
+  const Field placket = OnFront([](vec2 p) {
+    return Polygon({std::abs(p.x), p.y},
+                   {{-0.1f, 1.4f}, {0.015f, 1.4f}, {0.015f, 1.04f}, {0, 1.02f}, {-0.1f, 1.02f}});
+  });
+  AddPatch(g, robe, placket, Plain(kWhite), kGold);
+  const Field pocket = OnFront([](vec2 p) {
+    return RoundRect(p, {0.076f, 1.13f}, {0.026f, 0.03f}, 0.007f);
+  });
+  AddPatch(g, robe, pocket, Plain(kWhite), kSeam);
+  const Field piping = [=](vec3 p) { return std::abs(robe.cuff(p) + 0.03f) - 0.001f; };
+  AddCuffs(g, robe, 0.038f, Printed(Plain(kWhite), kGold, piping));
   AddStandCollar(g, Plain(kWhite), 0.02f, 0.006f);
   AddButtons(g, robe, {0, 1.24f}, {0, 1.07f}, 4, kGold, 0.005f);
 }
@@ -124,13 +125,12 @@ void Bisht(Garment& g) {
   Open(cloak, {{0.12f, 0.06f}, {0.95f, 0.034f}, {1.2f, 0.036f}, {1.29f, 0.055f}});
   const Field edge = [=](vec3 p) { return std::max(cloak.front(p), cloak.top(p)); };
   AddCloth(g, cloak, Folded(Plain(kWool), skirt));
-  AddShirtFront(g, under, cloak, Seamed(Plain(kWhite), [](vec3 p) {
-                  return p.y > 1.03f ? std::abs(p.x) - 0.011f : 1;
-                }));
-  AddPatch(
-      g, cloak,
-      [=](vec3 p) { return std::max(-edge(p) - 0.03f, std::min(0.02f - p.z, 1.2f - p.y)); },
-      Embroidered(0xA67C2E, kGold, edge, 0.03f));
+  const Field placket = [](vec3 p) { return p.y > 1.03f ? std::abs(p.x) - 0.011f : 1; };
+  AddShirtFront(g, under, cloak, Seamed(Plain(kWhite), placket));
+  const Field braid = [=](vec3 p) {
+    return std::max(-edge(p) - 0.03f, std::min(0.02f - p.z, 1.2f - p.y));
+  };
+  AddPatch(g, cloak, braid, Embroidered(0xA67C2E, kGold, edge, 0.03f));
   AddCuffs(g, cloak, 0.014f, Plain(kGold));
   AddStandCollar(g, Plain(kWhite), 0.02f, 0.006f);
 }
@@ -152,13 +152,12 @@ void WaveRobe(Garment& g) {
            0.011f;
   });
   AddCloth(g, robe, Folded(Waves(0x28407A, 0x8FB2DE, TopGrain), skirt));
-  AddPatch(
-      g, robe, [=](vec3 p) { return std::min(-robe.top(p) - 0.022f, overlap(p)); }, Plain(kTrim));
+  const Field lapel = [=](vec3 p) { return std::min(-robe.top(p) - 0.022f, overlap(p)); };
+  AddPatch(g, robe, lapel, Plain(kTrim));
   AddCuffs(g, robe, 0.022f, Plain(kTrim));
-  AddPatch(
-      g, robe, [](vec3 p) { return std::max(std::abs(p.y - 0.935f) - 0.03f, SleeveSide(p)); },
-      Printed(Plain(0xB8403F), kGold, [](vec3 p) { return std::abs(p.y - 0.935f) - 0.003f; }), {},
-      0.008f);
+  const Field sash = [](vec3 p) { return std::max(std::abs(p.y - 0.935f) - 0.03f, SleeveSide(p)); };
+  const Field cord = [](vec3 p) { return std::abs(p.y - 0.935f) - 0.003f; };
+  AddPatch(g, robe, sash, Printed(Plain(0xB8403F), kGold, cord), {}, 0.008f);
 }
 
 constexpr Style kDresses[] = {

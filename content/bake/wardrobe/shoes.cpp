@@ -56,20 +56,17 @@ void AddUpper(Garment& g, const Cloth& upper, Paint paint, std::optional<Hex> st
 
 /// `heel` cuts an arch under the middle.
 void AddSole(Garment& g, float height, float welt, bool heel, Paint paint) {
-  AddSolid(
-      g,
-      [=](vec3 p) {
-        const float slab =
-            Overlap(Footprint(p) - welt, std::abs(Rise(p) - height / 2) - height / 2, 0.012f);
-        return heel
-                   ? Carve(slab,
-                           Polygon(
-                               {p.z, p.y},
+  const Field sole = [=](vec3 p) {
+    const float slab =
+        Overlap(Footprint(p) - welt, std::abs(Rise(p) - height / 2) - height / 2, 0.012f);
+    return heel
+               ? Carve(slab,
+                       Polygon({p.z, p.y},
                                {{-0.004f, -0.02f}, {-0.004f, 0.009f}, {0.05f, 0}, {0.05f, -0.02f}}),
-                           0.003f)
-                   : slab;
-      },
-      std::move(paint), 0.0025f);
+                       0.003f)
+               : slab;
+  };
+  AddSolid(g, sole, std::move(paint), 0.0025f);
 }
 
 void AddLaces(Garment& g, const Cloth& upper, int count, float step, Hex color) {
@@ -82,21 +79,20 @@ void AddLaces(Garment& g, const Cloth& upper, int count, float step, Hex color) 
     };
     laces.push_back({land(0), land(0.016f)});
   }
-  AddSolid(
-      g,
-      [=](vec3 p) {
-        p.x = kMiddle + std::abs(p.x - kMiddle);
-        float d = 1;
-        for (const auto& [middle, eyelet] : laces)
-          d = std::min(d, Taper(p, middle, eyelet, 0.0034f, 0.0034f));
-        return d;
-      },
-      Plain(color), 0.0015f);
+  const Field cords = [=](vec3 p) {
+    p.x = kMiddle + std::abs(p.x - kMiddle);
+    float d = 1;
+    for (const auto& [middle, eyelet] : laces)
+      d = std::min(d, Taper(p, middle, eyelet, 0.0034f, 0.0034f));
+    return d;
+  };
+  AddSolid(g, cords, Plain(color), 0.0015f);
 }
 
 void AddSock(Garment& g, float height, Paint paint) {
-  g.Add({[&body = g.body](vec3 p) { return body.Body(p) - 0.0045f; },
-         [=](vec3 p) { return std::max(p.y - height, 0.05f - p.y); }, std::move(paint), 0.004f});
+  const Field sock = [&body = g.body](vec3 p) { return body.Body(p) - 0.0045f; };
+  const Field reach = [=](vec3 p) { return std::max(p.y - height, 0.05f - p.y); };
+  g.Add({sock, reach, std::move(paint), 0.004f});
 }
 
 float Tongue(vec3 p) {
@@ -108,32 +104,22 @@ void Sneakers(Garment& g, Hex canvas, Hex accent, Hex sole) {
   const Field heelTab = [](vec3 p) { return p.z + 0.012f + 0.45f * (p.y - 0.03f); };
   const Field toeCap = [](vec3 p) { return 0.108f - p.z - 8 * (p.x - kMiddle) * (p.x - kMiddle); };
   const Field mudguard = [](vec3 p) { return Rise(p) - 0.043f; };
-  AddUpper(
-      g, upper,
-      Seamed(
-          Seamed(
-              Printed(
-                  Plain(canvas), accent,
-                  [=](vec3 p) {
-                    return std::min({heelTab(p), mudguard(p), Tongue(p), -upper.top(p) - 0.006f});
-                  }),
-              toeCap),
-          Tongue));
+  const Field trim = [=](vec3 p) {
+    return std::min({heelTab(p), mudguard(p), Tongue(p), -upper.top(p) - 0.006f});
+  };
+  AddUpper(g, upper, Seamed(Seamed(Printed(Plain(canvas), accent, trim), toeCap), Tongue));
 
   AddLaces(g, upper, 4, 0.008f, kWhite);
-  AddSole(g, 0.032f, 0.009f, false,
-          Printed(Seamed(Plain(kWhite), [](vec3 p) { return Rise(p) - 0.021f; }), sole,
-                  [](vec3 p) { return Rise(p) - 0.008f; }));
+  const Field foxing = [](vec3 p) { return Rise(p) - 0.021f; };
+  const Field tread = [](vec3 p) { return Rise(p) - 0.008f; };
+  AddSole(g, 0.032f, 0.009f, false, Printed(Seamed(Plain(kWhite), foxing), sole, tread));
   g.gloss = 0.15f;
 }
 
 void PinkSneakers(Garment& g) {
   Sneakers(g, kWhite, 0xF08CA0, 0xF08CA0);
-  AddSock(
-      g, 0.215f,
-      Ribbed(Printed(Plain(kWhite), 0x3D4678,
-                     [](vec3 p) { return std::abs(std::abs(p.y - 0.193f) - 0.006f) - 0.0028f; }),
-             LegGrain));
+  const Field stripes = [](vec3 p) { return std::abs(std::abs(p.y - 0.193f) - 0.006f) - 0.0028f; };
+  AddSock(g, 0.215f, Ribbed(Printed(Plain(kWhite), 0x3D4678, stripes), LegGrain));
 }
 
 void CourtSneakers(Garment& g) {
@@ -143,19 +129,16 @@ void CourtSneakers(Garment& g) {
 
 void Boots(Garment& g, Hex leather, Hex lace, Hex sole, float height) {
   const Cloth upper = CutUpper(g, {.bulk = 0.004f, .height = height});
-  AddUpper(g, upper,
-           Seamed(Seamed(Plain(leather), Tongue),
-                  [](vec3 p) {
-                    return std::min(std::abs(p.z - 0.095f), std::abs(p.z + 0.5f * p.y - 0.008f));
-                  }),
-           lace);
+  const Field seams = [](vec3 p) {
+    return std::min(std::abs(p.z - 0.095f), std::abs(p.z + 0.5f * p.y - 0.008f));
+  };
+  AddUpper(g, upper, Seamed(Seamed(Plain(leather), Tongue), seams), lace);
   AddLaces(g, upper, 6, 0.02f, lace);
   const Field tread = [](vec3 p) {
     return Rise(p) < 0.013f ? Repeat(p.z, 0.014f) : Rise(p) - 0.013f;
   };
-  AddSole(g, 0.03f, 0.009f, true, Printed(Seamed(Plain(sole), tread), lace, [](vec3 p) {
-            return std::abs(Rise(p) - 0.025f) - 0.0008f;
-          }));
+  const Field welt = [](vec3 p) { return std::abs(Rise(p) - 0.025f) - 0.0008f; };
+  AddSole(g, 0.03f, 0.009f, true, Printed(Seamed(Plain(sole), tread), lace, welt));
 }
 
 void LaceUpBoots(Garment& g) {
@@ -169,21 +152,13 @@ void StrapShoes(Garment& g) {
   constexpr Hex kPatent = 0xB52A3F;
   const Cloth upper = CutUpper(g, {.bulk = 0.002f, .height = 0.068f, .throat = 0.082f});
   AddUpper(g, upper, Plain(kPatent));
-  g.Add({[=](vec3 p) { return upper.shell(p) - 0.002f; },
-         [](vec3 p) {
-           return std::max(std::abs(p.z - 0.5f * p.y + 0.006f) - 0.007f,
-                           std::abs(p.y - 0.088f) - 0.04f);
-         },
-         Plain(kPatent),
-         0.008f,
-         {},
-         0.002f});
-  AddSolid(
-      g,
-      [](vec3 p) {
-        return Sphere(p, {kMiddle + 0.043f, 0.058f, 0.023f}, 0.006f);
-      },
-      Plain(kBrass), 0.0015f);
+  const Field over = [=](vec3 p) { return upper.shell(p) - 0.002f; };
+  const Field strap = [](vec3 p) {
+    return std::max(std::abs(p.z - 0.5f * p.y + 0.006f) - 0.007f, std::abs(p.y - 0.088f) - 0.04f);
+  };
+  g.Add({over, strap, Plain(kPatent), 0.008f, {}, 0.002f});
+  const Field buckle = [](vec3 p) { return Sphere(p, {kMiddle + 0.043f, 0.058f, 0.023f}, 0.006f); };
+  AddSolid(g, buckle, Plain(kBrass), 0.0015f);
   AddSock(g, 0.15f, Plain(kWhite));
   AddSole(g, 0.022f, 0.005f, true, Plain(0x3A2A2C));
   g.gloss = 0.7f;
@@ -192,17 +167,15 @@ void StrapShoes(Garment& g) {
 void Loafers(Garment& g) {
   constexpr Hex kHide = 0x6B3B28;
   const Cloth upper = CutUpper(g, {.bulk = 0.002f, .height = 0.08f, .throat = 0.034f});
-  AddUpper(g, upper, Seamed(Plain(kHide), [](vec3 p) {
-             return p.y > 0.04f && p.z > 0.04f ? Footprint(p) + 0.012f : 1;
-           }));
-  AddPatch(
-      g, upper,
-      [](vec3 p) {
-        return std::max(std::abs(p.z - 0.055f) - 0.01f, std::abs(p.y - 0.08f) - 0.04f);
-      },
-      Printed(Plain(0x57301F), kBrass, [](vec3 p) {
-        return Stroke({p.x, p.z}, {kMiddle - 0.012f, 0.055f}, {kMiddle + 0.012f, 0.055f}) - 0.003f;
-      }));
+  const Field apron = [](vec3 p) { return p.y > 0.04f && p.z > 0.04f ? Footprint(p) + 0.012f : 1; };
+  AddUpper(g, upper, Seamed(Plain(kHide), apron));
+  const Field saddle = [](vec3 p) {
+    return std::max(std::abs(p.z - 0.055f) - 0.01f, std::abs(p.y - 0.08f) - 0.04f);
+  };
+  const Field bar = [](vec3 p) {
+    return Stroke({p.x, p.z}, {kMiddle - 0.012f, 0.055f}, {kMiddle + 0.012f, 0.055f}) - 0.003f;
+  };
+  AddPatch(g, upper, saddle, Printed(Plain(0x57301F), kBrass, bar));
   AddSock(g, 0.16f, Plain(0x2F3542));
   AddSole(g, 0.021f, 0.006f, true, Plain(0x2E211C));
   g.gloss = 0.6f;
@@ -220,29 +193,25 @@ void AddStraps(Garment& g, Field straps, Hex color, std::optional<Hex> stitch) {
 }
 
 void AnkleSandals(Garment& g) {
-  AddSole(g, 0.022f, 0.002f, true,
-          Printed(Plain(0xC99A66), 0xF1DDBF, [](vec3 p) { return 0.017f - Rise(p); }));
-  AddStraps(g,
-            [](vec3 p) {
-              const float cross =
-                  std::abs(std::abs(p.z - 0.062f) - 0.45f * std::abs(p.x - kMiddle)) - 0.0055f;
-              return std::min({cross, std::abs(p.y - 0.112f) - 0.005f,
-                               std::max(std::abs(p.z + 0.018f) - 0.005f, p.y - 0.112f)});
-            },
-            kBrass, {});
+  const Field insole = [](vec3 p) { return 0.017f - Rise(p); };
+  AddSole(g, 0.022f, 0.002f, true, Printed(Plain(0xC99A66), 0xF1DDBF, insole));
+  const Field straps = [](vec3 p) {
+    const float cross =
+        std::abs(std::abs(p.z - 0.062f) - 0.45f * std::abs(p.x - kMiddle)) - 0.0055f;
+    return std::min({cross, std::abs(p.y - 0.112f) - 0.005f,
+                     std::max(std::abs(p.z + 0.018f) - 0.005f, p.y - 0.112f)});
+  };
+  AddStraps(g, straps, kBrass, {});
   g.gloss = 0.5f;
 }
 
 void LeatherSandals(Garment& g) {
-  AddSole(g, 0.022f, 0.005f, false,
-          Printed(Plain(0x4A3528), 0xC99A66, [](vec3 p) { return 0.011f - Rise(p); }));
-  AddStraps(
-      g,
-      [](vec3 p) {
-        return std::max(std::abs(std::abs(p.z - 0.25f * p.y - 0.038f) - 0.019f) - 0.013f,
-                        p.y - 0.11f);
-      },
-      0x7A4428, 0xE0C08E);
+  const Field insole = [](vec3 p) { return 0.011f - Rise(p); };
+  AddSole(g, 0.022f, 0.005f, false, Printed(Plain(0x4A3528), 0xC99A66, insole));
+  const Field straps = [](vec3 p) {
+    return std::max(std::abs(std::abs(p.z - 0.25f * p.y - 0.038f) - 0.019f) - 0.013f, p.y - 0.11f);
+  };
+  AddStraps(g, straps, 0x7A4428, 0xE0C08E);
   g.gloss = 0.3f;
 }
 

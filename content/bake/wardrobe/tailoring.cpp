@@ -162,8 +162,8 @@ Paint Folded(Paint base, const SkirtCut& cut) {
 }
 
 void AddCloth(Garment& garment, const Cloth& cloth, Paint paint, std::optional<Hex> stitch) {
-  garment.Add({cloth.shell, [=](vec3 p) { return cloth.Cut(p); }, std::move(paint), 0.006f,
-               Thread(stitch), 0.005f});
+  const Field cut = [=](vec3 p) { return cloth.Cut(p); };
+  garment.Add({cloth.shell, cut, std::move(paint), 0.006f, Thread(stitch), 0.005f});
 }
 
 void AddShirtFront(Garment& garment, const Cloth& shirt, const Cloth& jacket, Paint paint) {
@@ -177,27 +177,25 @@ void AddShirtFront(Garment& garment, const Cloth& shirt, const Cloth& jacket, Pa
 
 void AddPatch(Garment& garment, const Cloth& cloth, Field outline, Paint paint,
               std::optional<Hex> stitch, float lift) {
-  garment.Add({[=](vec3 p) { return cloth.shell(p) - lift; },
-               [=](vec3 p) { return std::max(cloth.Cut(p) - 0.002f, outline(p)); },
-               std::move(paint), lift + 0.003f, Thread(stitch)});
+  const Field shape = [=](vec3 p) { return cloth.shell(p) - lift; };
+  const Field cut = [=](vec3 p) { return std::max(cloth.Cut(p) - 0.002f, outline(p)); };
+  garment.Add({shape, cut, std::move(paint), lift + 0.003f, Thread(stitch)});
 }
 
 void AddBand(Garment& garment, const Cloth& cloth, Field edge, float width, Paint paint,
              std::optional<Hex> stitch) {
-  AddPatch(
-      garment, cloth, [=](vec3 p) { return -edge(p) - width; }, std::move(paint), stitch);
+  const Field band = [=](vec3 p) { return -edge(p) - width; };
+  AddPatch(garment, cloth, band, std::move(paint), stitch);
 }
 
 void AddCuffs(Garment& garment, const Cloth& cloth, float width, Paint paint) {
-  AddPatch(
-      garment, cloth, [=](vec3 p) { return std::max(-cloth.cuff(p) - width, -SleeveSide(p)); },
-      std::move(paint));
+  const Field cuffs = [=](vec3 p) { return std::max(-cloth.cuff(p) - width, -SleeveSide(p)); };
+  AddPatch(garment, cloth, cuffs, std::move(paint));
 }
 
 void AddHemBand(Garment& garment, const Cloth& cloth, float width, Paint paint) {
-  AddPatch(
-      garment, cloth, [=](vec3 p) { return std::max(-cloth.hem(p) - width, SleeveSide(p)); },
-      std::move(paint));
+  const Field band = [=](vec3 p) { return std::max(-cloth.hem(p) - width, SleeveSide(p)); };
+  AddPatch(garment, cloth, band, std::move(paint));
 }
 
 void AddSolid(Garment& garment, Field shape, Paint paint, float cell) {
@@ -213,9 +211,8 @@ void AddButtons(Garment& garment, const Cloth& cloth, vec2 first, vec2 last, int
   for (int i = 0; i < count; ++i) {
     const vec3 seat = FrontPoint(cloth, glm::mix(first, last, i / std::max(count - 1.0f, 1.0f)));
     const vec3 centre = seat + Normal(cloth.shell, seat) * 0.004f;
-    AddSolid(
-        garment, [=](vec3 p) { return Ellipsoid(p, centre, vec3(1, 1, 0.6f) * radius); },
-        Plain(color), 0.0015f);
+    const Field button = [=](vec3 p) { return Ellipsoid(p, centre, vec3(1, 1, 0.6f) * radius); };
+    AddSolid(garment, button, Plain(color), 0.0015f);
     garment.pieces.back().emphasis = 1.8f;
   }
 }
@@ -225,16 +222,13 @@ void AddDrawstrings(Garment& garment, const Cloth& cloth, vec2 from, float lengt
   for (const float t : {0.0f, 0.33f, 0.66f, 1.0f}) {
     path.push_back(FrontPoint(cloth, from + vec2(0.006f * t, -length * t)) + vec3(0, 0, 0.005f));
   }
-  AddSolid(
-      garment,
-      [=](vec3 p) {
-        float d =
-            Taper(LeftSide(p), path.back(), path.back() - vec3(0, 0.008f, 0), 0.0048f, 0.0042f);
-        for (size_t i = 1; i < path.size(); ++i)
-          d = std::min(d, Taper(LeftSide(p), path[i - 1], path[i], 0.003f, 0.003f));
-        return d;
-      },
-      Plain(color), 0.0015f);
+  const Field cords = [=](vec3 p) {
+    float d = Taper(LeftSide(p), path.back(), path.back() - vec3(0, 0.008f, 0), 0.0048f, 0.0042f);
+    for (size_t i = 1; i < path.size(); ++i)
+      d = std::min(d, Taper(LeftSide(p), path[i - 1], path[i], 0.003f, 0.003f));
+    return d;
+  };
+  AddSolid(garment, cords, Plain(color), 0.0015f);
 }
 
 void AddBow(Garment& garment, vec3 knot, float size, Hex color) {
@@ -277,15 +271,13 @@ void AddCollar(Garment& garment, const Cloth& cloth, Paint paint, float width, f
 void AddStandCollar(Garment& garment, Paint paint, float height, float thickness) {
   const float radius = (garment.body.Female() ? 0.048f : 0.054f) + thickness;
   const vec3 base(0, garment.body.Female() ? 1.292f : 1.303f, kNeckZ - 0.001f);
-  AddSolid(
-      garment,
-      [=](vec3 p) {
-        const vec3 q = Turn(-14, {1, 0, 0}) * (p - base);
-        return glm::length(vec2(glm::length(vec2(q.x, q.z)) - radius + 0.12f * q.y,
-                                q.y - std::clamp(q.y, 0.0f, height))) -
-               thickness;
-      },
-      std::move(paint));
+  const Field collar = [=](vec3 p) {
+    const vec3 q = Turn(-14, {1, 0, 0}) * (p - base);
+    return glm::length(vec2(glm::length(vec2(q.x, q.z)) - radius + 0.12f * q.y,
+                            q.y - std::clamp(q.y, 0.0f, height))) -
+           thickness;
+  };
+  AddSolid(garment, collar, std::move(paint));
 }
 
 void AddHood(Garment& garment, Paint paint) {
@@ -298,7 +290,8 @@ void AddHood(Garment& garment, Paint paint) {
     return Carve(Blend(roll, pouch, 0.04f),
                  Ellipsoid(q, {0, 1.335f, -0.06f}, {0.05f, 0.05f, 0.045f}), 0.02f);
   };
-  AddSolid(garment, shape, Seamed(std::move(paint), [](vec3 p) { return p.x; }), 0.004f);
+  const Field middleSeam = [](vec3 p) { return p.x; };
+  AddSolid(garment, shape, Seamed(std::move(paint), middleSeam), 0.004f);
 }
 
 }  // namespace corvane::bake

@@ -67,15 +67,15 @@ void Hoodie(Garment& g, Hex color, Hex lining, float hem, Paint fleece) {
   AddCloth(g, hoodie, Sewn(std::move(fleece)));
   AddCuffs(g, hoodie, 0.034f, Rib(color));
   AddHemBand(g, hoodie, 0.03f, Rib(color));
-  AddPatch(g, hoodie, Paired([=](vec2 p) {
-             return Polygon(p - vec2(0, hem), {{-0.1f, 0.05f},
-                                               {0.085f, 0.05f},
-                                               {0.085f, 0.08f},
-                                               {0.055f, 0.135f},
-                                               {-0.1f, 0.135f}}) -
-                    0.004f;
-           }),
-           Plain(color), lining);
+  const Field pocket = Paired([=](vec2 p) {
+    return Polygon(p - vec2(0, hem), {{-0.1f, 0.05f},
+                                      {0.085f, 0.05f},
+                                      {0.085f, 0.08f},
+                                      {0.055f, 0.135f},
+                                      {-0.1f, 0.135f}}) -
+           0.004f;
+  });
+  AddPatch(g, hoodie, pocket, Plain(color), lining);
   AddHood(g, Plain(color));
   AddDrawstrings(g, hoodie, {0.024f, 1.255f}, 0.085f, kWhite);
 }
@@ -114,11 +114,10 @@ void SailorBlouse(Garment& g) {
         Ramp(-0.02f, 0, p.z));
   };
   AddCloth(g, blouse, Sewn(Plain(kWhite)), 0xC9CEDC);
-  AddPatch(
-      g, blouse, flap,
-      Printed(Plain(kNavy), kWhite,
-              [=](vec3 p) { return std::abs(std::abs(flap(p) + 0.011f) - 0.0032f) - 0.0014f; }),
-      {}, 0.005f);
+  const Field piping = [=](vec3 p) {
+    return std::abs(std::abs(flap(p) + 0.011f) - 0.0032f) - 0.0014f;
+  };
+  AddPatch(g, blouse, flap, Printed(Plain(kNavy), kWhite, piping), {}, 0.005f);
   AddCuffs(g, blouse, 0.018f, SportRib(kNavy, kWhite, blouse.cuff, 0.018f));
   AddBow(g, FrontPoint(blouse, {0, 1.16f}) + vec3(0, 0, 0.013f), 0.045f, 0xDE3F4E);
 }
@@ -131,22 +130,18 @@ void DenimJacket(Garment& g) {
   Cloth jacket = CutTop(
       g, {.hem = 0.93f, .ease = 0.011f, .drape = 0.5f, .sleeveLength = 0.39f, .lift = 0.005f});
   Open(jacket, {{0.93f, 0.046f}, {1.15f, 0.032f}, {1.28f, 0.04f}});
-  AddCloth(g, jacket,
-           Seamed(Seamed(denim, SleeveSide),
-                  [](vec3 p) { return SleeveSide(p) < 0 ? p.y - 1.185f : 1; }),
-           kThread);
+  const Field yoke = [](vec3 p) { return SleeveSide(p) < 0 ? p.y - 1.185f : 1; };
+  AddCloth(g, jacket, Seamed(Seamed(denim, SleeveSide), yoke), kThread);
   AddShirtFront(g, tee, jacket, Daisies(0xFFD86B, kWhite, 0xE98A2B, TopGrain));
   AddCuffs(g, jacket, 0.036f, Denim(0xA9C3E0, TopGrain));
-  AddPatch(
-      g, jacket, [=](vec3 p) { return std::max(p.y - 0.96f, SleeveSide(p)); }, denim, kThread);
-  AddPatch(g, jacket, Paired([](vec2 p) {
-             return Polygon(p, {{0.06f, 1.165f},
-                                {0.106f, 1.165f},
-                                {0.106f, 1.122f},
-                                {0.083f, 1.108f},
-                                {0.06f, 1.122f}});
-           }),
-           denim, kThread);
+  const Field waistband = [=](vec3 p) { return std::max(p.y - 0.96f, SleeveSide(p)); };
+  AddPatch(g, jacket, waistband, denim, kThread);
+  const Field pockets = Paired([](vec2 p) {
+    return Polygon(
+        p,
+        {{0.06f, 1.165f}, {0.106f, 1.165f}, {0.106f, 1.122f}, {0.083f, 1.108f}, {0.06f, 1.122f}});
+  });
+  AddPatch(g, jacket, pockets, denim, kThread);
   AddCollar(g, jacket, denim, 0.042f, 0.006f, 0.032f);
   AddButtons(g, jacket, {-0.083f, 1.148f}, {0.083f, 1.148f}, 2, kBrass, 0.005f);
   AddButtons(g, jacket, {-0.058f, 0.945f}, {-0.05f, 1.075f}, 3, kBrass, 0.005f);
@@ -162,9 +157,10 @@ void SleevelessKnit(Garment& g) {
   const Field chain = [](vec3 p) {
     return glm::length(vec2(p.x * 1.25f, p.y - 1.29f)) - 0.088f + 0.35f * std::abs(p.x) - 0.012f;
   };
-  AddPatch(
-      g, knit, [=](vec3 p) { return std::max(std::abs(chain(p)) - 0.0022f, -p.z - 0.02f); },
-      Plain(kBrass));
+  const Field necklace = [=](vec3 p) {
+    return std::max(std::abs(chain(p)) - 0.0022f, -p.z - 0.02f);
+  };
+  AddPatch(g, knit, necklace, Plain(kBrass));
   AddButtons(g, knit, {0, 1.18f}, {0, 1.18f}, 1, kBrass, 0.011f);
 }
 
@@ -187,14 +183,12 @@ void VarsityJacket(Garment& g) {
     return std::min({-SleeveSide(p), badge(p) - 0.0035f, welts(p)});
   });
   AddCloth(g, jacket, Printed(Sewn(body), 0xF4B63F, badge));
-  AddShirtFront(g, tee, jacket, Seamed(Creased(Plain(kWhite), TopGrain), [=](vec3 p) {
-                  return tee.top(p) + 0.011f;
-                }));
+  const Field neckSeam = [=](vec3 p) { return tee.top(p) + 0.011f; };
+  AddShirtFront(g, tee, jacket, Seamed(Creased(Plain(kWhite), TopGrain), neckSeam));
   AddCuffs(g, jacket, 0.034f, SportRib(kMelton, kLeather, jacket.cuff, 0.034f));
   AddHemBand(g, jacket, 0.034f, SportRib(kMelton, kLeather, jacket.hem, 0.034f));
-  AddPatch(
-      g, jacket, [=](vec3 p) { return -jacket.top(p) - 0.022f; },
-      SportRib(kMelton, kLeather, jacket.top, 0.022f), {}, 0.006f);
+  const Field collar = [=](vec3 p) { return -jacket.top(p) - 0.022f; };
+  AddPatch(g, jacket, collar, SportRib(kMelton, kLeather, jacket.top, 0.022f), {}, 0.006f);
   AddButtons(g, jacket, {-0.049f, 0.91f}, {-0.047f, 1.18f}, 4, kLeather, 0.006f);
 }
 
@@ -208,10 +202,10 @@ void SunsetTee(Garment& g) {
       return std::max({glm::distance(p, {0, 1.11f}) - 0.062f, p.y - below, slats});
     });
   };
-  AddCloth(g, tee,
-           Sewn(Printed(Printed(Printed(Plain(kCotton), 0xFFD166, sun(2)), 0xFF8C5A, sun(1.127f)),
-                        0xEF5A7E, sun(1.092f))),
-           0x4A505E);
+  Paint print = Printed(Plain(kCotton), 0xFFD166, sun(2));
+  print = Printed(print, 0xFF8C5A, sun(1.127f));
+  print = Printed(print, 0xEF5A7E, sun(1.092f));
+  AddCloth(g, tee, Sewn(print), 0x4A505E);
   AddBand(g, tee, tee.top, 0.012f, Rib(0xFF8C5A));
   AddCuffs(g, tee, 0.013f, Plain(0xFF8C5A));
 }
@@ -222,7 +216,8 @@ void HolidayShirt(Garment& g) {
       CutTop(g, {.hem = 0.835f, .ease = 0.014f, .sleeveLength = 0.17f, .neck = Neck::Vee});
   const Paint print = Leaves(kCoral, 0xFFF0D6, 0x1E7F74, TopGrain);
   AddCloth(g, shirt, Sewn(print));
-  AddPatch(g, shirt, OnFront([](vec2 p) { return std::abs(p.x) - 0.011f; }), Plain(kCoral));
+  const Field placket = OnFront([](vec2 p) { return std::abs(p.x) - 0.011f; });
+  AddPatch(g, shirt, placket, Plain(kCoral));
   AddCuffs(g, shirt, 0.02f, Plain(0xFFF0D6));
   AddCollar(g, CutTop(g, {}), Plain(0xFFF0D6), 0.05f, 0.006f, 0.026f);
   AddButtons(g, shirt, {0, 1.16f}, {0, 0.88f}, 4, kWhite, 0.0055f);
@@ -243,37 +238,35 @@ void Blazer(Garment& g) {
     return Polygon(
         p, {{0.088f, 1.12f}, {0.124f, 1.123f}, {0.112f, 1.14f}, {0.104f, 1.13f}, {0.096f, 1.141f}});
   });
-  AddCloth(g, jacket,
-           Printed(Seamed(Sewn(Plain(kWorsted)), [](vec3 p) { return p.x; }), kWhite, square));
+  const Field middleSeam = [](vec3 p) { return p.x; };
+  AddCloth(g, jacket, Printed(Seamed(Sewn(Plain(kWorsted)), middleSeam), kWhite, square));
   AddShirtFront(g, shirt, jacket, Plain(kWhite));
-  AddPatch(
-      g, jacket,
-      [=](vec3 p) {
-        const float lapel = Polygon({std::abs(p.x), p.y}, {{0, 0.99f},
-                                                           {0.092f, 1.2f},
-                                                           {0.074f, 1.214f},
-                                                           {0.092f, 1.232f},
-                                                           {0.084f, 1.34f},
-                                                           {0, 1.34f}});
-        return std::min(std::max(lapel, -p.z), -jacket.top(p) - 0.02f);
-      },
-      Plain(0x2A3759), 0x4A5B88, 0.005f);
-  AddPatch(g, jacket, Paired([](vec2 p) {
-             return RoundRect(p, {0.092f, 0.91f}, {0.03f, 0.011f}, 0.004f);
-           }),
-           Plain(kWorsted));
+  const Field lapels = [=](vec3 p) {
+    const float lapel = Polygon({std::abs(p.x), p.y}, {{0, 0.99f},
+                                                       {0.092f, 1.2f},
+                                                       {0.074f, 1.214f},
+                                                       {0.092f, 1.232f},
+                                                       {0.084f, 1.34f},
+                                                       {0, 1.34f}});
+    return std::min(std::max(lapel, -p.z), -jacket.top(p) - 0.02f);
+  };
+  AddPatch(g, jacket, lapels, Plain(0x2A3759), 0x4A5B88, 0.005f);
+  const Field flaps = Paired([](vec2 p) {
+    return RoundRect(p, {0.092f, 0.91f}, {0.03f, 0.011f}, 0.004f);
+  });
+  AddPatch(g, jacket, flaps, Plain(kWorsted));
   AddCuffs(g, jacket, 0.008f, Plain(kWhite));
   const Paint silk = Printed(Plain(0xB5344A), 0xF0C987,
                              [](vec3 p) { return std::abs(Repeat(p.y + p.x, 0.022f)) - 0.0016f; });
-  AddPatch(g, shirt, Paired([](vec2 p) {
-             return Polygon(p, {{-0.1f, 1.28f},
-                                {0.014f, 1.28f},
-                                {0.007f, 1.245f},
-                                {0.019f, 1.08f},
-                                {0, 1.0f},
-                                {-0.1f, 1.0f}});
-           }),
-           silk, {}, 0.004f);
+  const Field tie = Paired([](vec2 p) {
+    return Polygon(p, {{-0.1f, 1.28f},
+                       {0.014f, 1.28f},
+                       {0.007f, 1.245f},
+                       {0.019f, 1.08f},
+                       {0, 1.0f},
+                       {-0.1f, 1.0f}});
+  });
+  AddPatch(g, shirt, tie, silk, {}, 0.004f);
   AddCollar(g, shirt, Plain(kWhite), 0.028f, 0.004f, 0.005f);
   AddButtons(g, jacket, {0, 0.985f}, {0, 0.93f}, 2, kBrass);
 }
