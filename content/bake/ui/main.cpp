@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bake/kit/files.h"
 #include "dictionaries.h"
 #include "pack_writer.h"
 #include "svg_pictures.h"

@@ -2,23 +2,17 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
 
+#include "bake/kit/files.h"
+
 namespace corvane::bake {
 namespace fs = std::filesystem;
 namespace {
-
-void WriteWholeFile(const fs::path& file, std::string_view bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary);
-  out << bytes << std::flush;
-  if (!out) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
-}
 
 std::string Stamp(std::string_view recipe, std::string_view bytes) {
   const std::hash<std::string_view> hash;
@@ -26,23 +20,6 @@ std::string Stamp(std::string_view recipe, std::string_view bytes) {
 }
 
 }  // namespace
-
-std::string ReadWholeFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
-}
-
-std::vector<fs::path> FilesBelow(const fs::path& folder) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  return files;
-}
 
 PackWriter::PackWriter(fs::path pack, fs::path ledger)
     : pack_(std::move(pack)), ledger_(std::move(ledger)) {

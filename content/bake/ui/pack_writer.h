@@ -5,15 +5,8 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace corvane::bake {
-
-/// The whole file. Throws, naming the file, when it cannot be read.
-std::string ReadWholeFile(const std::filesystem::path& file);
-
-/// Every file below `folder`, sorted, so that a bake does not depend on the directory's order.
-std::vector<std::filesystem::path> FilesBelow(const std::filesystem::path& folder);
 
 /// Writes files into the pack, making only those whose recipe changed since the last bake.
 /// A ledger outside the pack remembers what each file was made from and what it held.
