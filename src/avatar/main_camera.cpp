@@ -11,6 +11,7 @@ namespace corvane {
 void MainCamera::OnShow(const UserData& userData) {
   BaseEntityLogic::OnShow(userData);
   cameraCom = Object().Require<Camera>();
+  cameraCom->narrowestAspect = 9.f / 16;  // Poses and gifts are framed for that width.
   cameraImage = Object().GetInChildren<UiImage>();
   cameraImage->Object().SetActive(false);
 }

@@ -87,6 +87,8 @@ void LiveBoardcastForm::OnOpen(const UserData& userData) {
 void LiveBoardcastForm::OnUpdate(float seconds, float unscaledSeconds) {
   UGuiForm::OnUpdate(seconds, unscaledSeconds);
   if (_isGuideRunning && Service<Input>().PointerWentDown()) EndGuide();
+  if (const LiveBroadcast* scene = LiveBroadcast::GetInstence())
+    _scaleSlider->SetValue(scene->SliderValue());
 }
 
 void LiveBoardcastForm::OnClose(bool shuttingDown, const UserData& userData) {

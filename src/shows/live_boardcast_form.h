@@ -15,6 +15,7 @@ class ProcedureLiveBroadcast;
 class LiveBoardcastForm final : public UGuiForm {
  public:
   void EndGuide();
+  void ShowZoom(bool shown) { _scaleSlider->Object().Parent()->SetActive(shown); }
 
   /// Plays the gift that a show-form message describes, or a test gift for null. Throws, and
   /// changes nothing, when a key is missing or unreadable.

@@ -38,7 +38,9 @@ struct LiveScene {
 
 }  // namespace
 
-LiveBroadcast* LiveBroadcast::GetInstence() { return Service<LiveScene>()._liveSceneInstence.Get(); }
+LiveBroadcast* LiveBroadcast::GetInstence() {
+  return Service<LiveScene>()._liveSceneInstence.Get();
+}
 
 void LiveBroadcast::SetCharacterLive(CharacterLive& character) { _characterLive = character; }
 
@@ -59,8 +61,10 @@ void LiveBroadcast::ChangeTransform() {
   if (!old || second.phase == TouchPhase::Began || old->oldTouch1.id != first.id ||
       old->oldTouch2.id != second.id)
     return;
-  ChangeScaleByOffset(glm::distance(first.position, second.position) -
-                      glm::distance(old->oldTouch1.position, old->oldTouch2.position));
+  const float offset = glm::distance(first.position, second.position) -
+                       glm::distance(old->oldTouch1.position, old->oldTouch2.position);
+  ChangeScaleByOffset(offset);
+  _oldValue = std::clamp(_oldValue + offset / kPixelsPerSlider, 0.f, 1.f);
 }
 
 void LiveBroadcast::TestScale(float value) {

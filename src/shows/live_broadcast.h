@@ -31,6 +31,8 @@ class LiveBroadcast final : public Component {
   void ChangeTransform();
   /// Zooms by the change in the slider's value; 0 to 1 is the whole range.
   void TestScale(float value);
+  /// Where the slider has to stand for the present zoom, which a pinch changes too.
+  float SliderValue() const { return _oldValue; }
   /// Above 0 moves the camera up and towards the avatar. `offset` counts as pixels of a pinch.
   void ChangeScaleByOffset(float offset);
 

@@ -40,10 +40,10 @@ void ProcedureLiveBroadcast::OnLeave(bool shuttingDown) {
 }
 
 void ProcedureLiveBroadcast::OpenPreloadForm() {
-  const auto data = std::make_shared<LoadResBaseFormData>(
-      SignedInUser().gender() == UserGender::Famale
-          ? Constant::PreLoadRes::CommonFemaleCharacterBSRes()
-          : Constant::PreLoadRes::CommonMaleCharacterBSRes());
+  const auto data =
+      std::make_shared<LoadResBaseFormData>(SignedInUser().gender() == UserGender::Famale
+                                                ? Constant::PreLoadRes::CommonFemaleCharacterBSRes()
+                                                : Constant::PreLoadRes::CommonMaleCharacterBSRes());
   data->loadedComplete = [] {
     GameEntry::NativeHandle().SceneDidLoaded(InSceneType::IMT_LiveBrardcast);
   };
@@ -113,8 +113,10 @@ void ProcedureLiveBroadcast::PlayGift(const std::shared_ptr<LiveGiftFormData>& g
 }
 
 void ProcedureLiveBroadcast::ShowAvatarUnlessGifts() {
+  const bool shown = giftFormOfStage_.empty();
+  if (_liveForm) _liveForm->ShowZoom(shown);
   if (_myCharacter && _myCharacter->GetFirstLoadFinish())
-    _myCharacter->Object().SetLocalScale(Vec3(giftFormOfStage_.empty() ? 1 : 0));
+    _myCharacter->Object().SetLocalScale(Vec3(shown ? 1 : 0));
 }
 
 }  // namespace corvane

@@ -21,7 +21,8 @@ class ProcedureLiveBroadcast final : public ProcedureBase, public LiveBroadcastR
   /// Null until its entity is shown.
   CharacterLive* GetLiveCharacter() const { return _myCharacter.Get(); }
 
-  /// Opens a gift form. The live avatar is at scale zero until the last gift has ended.
+  /// Opens a gift form. The live avatar is at scale zero, and the zoom slider hidden, until the
+  /// last gift has ended.
   void PlayGift(const std::shared_ptr<LiveGiftFormData>& gift);
 
   /// Throws, and applies nothing, for a text that is not a face frame.

@@ -36,6 +36,10 @@ CameraView Camera::ViewOf(glm::ivec2 size, Vec2 shift) const {
                                    -Object().WorldPosition());
   const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
   Mat4 projection = glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+  if (aspect < narrowestAspect) {
+    projection[0].x *= aspect / narrowestAspect;
+    projection[1].y *= aspect / narrowestAspect;
+  }
   projection[2] += Vec4(2.f * shift, 0, 0);
   return {this, view, projection, size, mask};
 }
@@ -56,6 +60,7 @@ void Camera::Describe(Fields& fields) {
   if (fields.Add("fieldOfView", fieldOfView) && (fieldOfView <= 0 || fieldOfView >= 180)) {
     Fail("field 'fieldOfView': {} is not between 0 and 180", fieldOfView);
   }
+  fields.Add("narrowestAspect", narrowestAspect);
   const bool nearGiven = fields.Add("nearClip", nearClip);
   if ((fields.Add("farClip", farClip) || nearGiven) && (nearClip <= 0 || farClip <= nearClip)) {
     Fail("nothing lies between the clip planes {} and {}", nearClip, farClip);

@@ -20,6 +20,8 @@ class Camera : public Component {
 
   /// Degrees from the bottom edge to the top one.
   float fieldOfView = 60;
+  /// Width over height. A narrower picture sees more height instead of less width.
+  float narrowestAspect = 0;
   float nearClip = 0.3f;
   float farClip = 200;
   /// Bit n set: layer n is drawn.
