@@ -49,7 +49,7 @@ OutfitDues CollectDues(const ShopOffer& offer, const PinchShopPresent& presenter
   for (const auto& panel : offer.catalogue.panels) {
     for (const auto& item : NodesFor(*panel, presenter.Gender())) {
       const auto entry = FindWorn(unseen, item->nid);
-      if (entry || item->nid == backgroundId) AddItemDues(dues, item);
+      if (IsChosen(*panel, *item, entry != nullptr, backgroundId)) AddItemDues(dues, item);
       if (!entry) continue;
       AddColorDues(dues, offer, presenter, entry);
       std::erase(unseen, entry);

@@ -50,6 +50,12 @@ void ForEachItem(const ShopPanelResponse& catalogue, Visit visit) {
   }
 }
 
+/// The default background is among every outfit's entries, so for backgrounds those do not count.
+inline bool IsChosen(const PanelItem& panel, const DecorationItem& item, bool isWorn,
+                     int backgroundId) {
+  return panel.pid == Constant::NodeType::BACKGROUND ? item.nid == backgroundId : isWorn;
+}
+
 inline bool IsBuff(const DecorationItem& item) {
   return item.label && item.label->type == ItemLabelType::Buff;
 }

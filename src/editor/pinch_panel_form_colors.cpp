@@ -152,6 +152,8 @@ void PinchPanelForm::ChooseEntryOf(const PinchSelectData& worn) {
 void PinchPanelForm::OnColorEntryClick(const std::shared_ptr<PinchColorData>& entry, int index) {
   if (!entry || !beforeTrialColor_) return;
   if (entry->m_isCustomItem) {
+    // The offer should not go without its price because one request has failed.
+    if (!buyCustomColorResult && !isBuyCustomColor) getIsCustomColorFree();
     buyCurColor = ShownColor(*beforeTrialColor_);
     showAndHideCustomColorGroup(true);
     return ReportColor(ORH_Hierarchy_5, ORN_ColorCustom, 0, 0);

@@ -64,8 +64,9 @@ void PinchPanelForm::OnSelectStatusChanged(const std::shared_ptr<PinchSelectData
 // A try-on that the avatar cannot show must be neither paid for nor saved.
 void PinchPanelForm::OnPartFailed(const EntityShowFailed& event) {
   const auto part = event.userData.As<CharacterDecData>();
-  if (!part) return;
-  PinchShopPresent& presenter = _procedurePinch->PresentOf(part->Gender);
+  const DRCharacterDec* row = part ? FindRow<DRCharacterDec>(part->TypeId) : nullptr;
+  if (!row) return;
+  PinchShopPresent& presenter = _procedurePinch->PresentOf(row->Gender);
   if (!FindWorn(presenter.CurrentShowList, part->TypeId) ||
       FindWorn(presenter.SavedList(), part->TypeId))
     return;
@@ -90,7 +91,7 @@ void PinchPanelForm::MarkItems(const PinchShopPresent& presenter) {
   for (const auto& panel : _panelData->panels) {
     for (const auto& item : NodesFor(*panel, presenter.Gender())) {
       const auto worn = FindWorn(presenter.CurrentShowList, item->nid);
-      item->isSelected = worn || item->nid == background_;
+      item->isSelected = IsChosen(*panel, *item, worn != nullptr, background_);
       if (item->HasPrice() &&
           (item->nid == savedBackground_ || FindWorn(presenter.SavedList(), item->nid))) {
         item->status = PanelItemStatus::Owned;

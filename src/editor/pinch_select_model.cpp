@@ -32,13 +32,13 @@ void KeepWhatIsOffered(ShopPanelResponse& catalogue) {
 
 void PinchSelectModel::LoadPanelData() {
   MetaCommon::showToast("", false, 3);
-  WebService::ShareInstence().FetchShopPanel(requests_.Guard(
-      [this](const std::shared_ptr<ShopPanelResponse>& catalogue, const auto& /*error*/) {
-        MetaCommon::hideToast();
-        if (!catalogue) return MetaCommon::ShowTip(GameEntry::Localized("Service_Error"));
-        KeepWhatIsOffered(*catalogue);
-        Loom::QueueOnMainThread(requests_.Guard([this, catalogue] { OnPanelLoaded(catalogue); }));
-      }));
+  const auto onReply = [this](const auto& catalogue, const auto& /*error*/) {
+    MetaCommon::hideToast();
+    if (!catalogue) return MetaCommon::ShowTip(GameEntry::Localized("Service_Error"));
+    KeepWhatIsOffered(*catalogue);
+    Loom::QueueOnMainThread(requests_.Guard([this, catalogue] { OnPanelLoaded(catalogue); }));
+  };
+  WebService::ShareInstence().FetchShopPanel(requests_.Guard(onReply));
 }
 
 }  // namespace corvane

@@ -1,0 +1,393 @@
+// What the editor promises whatever the order of taps and replies: coins leave once and only for
+// what was confirmed, nothing unowned is saved, and what is saved is what was shown.
+
+#include "avatar/character_back_ground.h"
+#include "editor/pinch_panel_form.h"
+#include "engine/gfx/texture.h"
+#include "flows/editor_test.h"
+
+namespace corvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+using testing::SizeIs;
+
+class EditorPromises : public EditorTest {
+ protected:
+  void TearDown() override {
+    EXPECT_THAT(Booked(Booking::SavedUnpaid), IsEmpty());
+    EXPECT_THAT(Booked(Booking::Refused), IsEmpty());
+    EditorTest::TearDown();
+  }
+  static std::string BackgroundShown() {
+    for (EntityLogic* entity : GameEntry::Entity().ShownEntities()) {
+      if (dynamic_cast<CharacterBackGround*>(entity))
+        return entity->Object().GetInChildren<MeshRenderer>()->FirstMaterial().texture->name;
+    }
+    return {};
+  }
+};
+
+// Coins
+
+TEST_F(EditorPromises, NothingIsBoughtWhileAPurchaseIsUnderWay) {
+  host().Hold({"buyDress", "open_diy_color_card"});
+  Open();
+  Try(kHoodie);
+  Try(kJeans);
+  Press("SaveButton");
+  PressAndWait("PayButton");
+  PressAndWait("PayButton");
+  Press("OnBackClick");
+  PressAndWait("SaveButton");
+  EXPECT_FALSE(Shows("PayButton"));
+  OpenHairColors();
+  PressCard(0);
+  PressAndWait("UnlockButton");
+  EXPECT_THAT(host().Held(), SizeIs(1));
+  Release("buyDress");
+  StepSeconds(3);
+  EXPECT_THAT(Stored(), ElementsAre(Key(kBob), Key(kHoodie), Key(kJeans)));
+
+  Press("OnColorButtonClick");
+  PressCard(0);
+  PressAndWait("UnlockButton");
+  PressAndWait("UnlockButton");
+  EXPECT_THAT(host().Held(), SizeIs(1));
+}
+
+TEST_F(EditorPromises, AFailedPurchaseChangesNothingAndCanBeTriedAgain) {
+  host().Hold({"buyDress"});
+  Open();
+  Try(kHoodie);
+  Press("SaveButton");
+  FailRequest("buyDress");
+  Rest();
+  EXPECT_TRUE(Says("Pay_Failed"));
+  EXPECT_EQ(SignedInUser().coinNumber(), 1000);
+  Press("SaveButton");
+  Release("buyDress");
+  EXPECT_EQ(SignedInUser().coinNumber(), 880);
+}
+
+TEST_F(EditorPromises, TheSaveAfterAPaymentNeitherPaysForNorStoresALaterTryOn) {
+  host().Hold({"buyDress"});
+  Open();
+  Try(kHoodie);
+  PressAndWait("SaveButton");
+  Try(kPricedHat);
+  Release("buyDress");
+  EXPECT_THAT(host().Held(), IsEmpty());
+  EXPECT_THAT(Requests("uploadImage"), IsEmpty());
+  EXPECT_EQ(Caption(), "Buy");
+}
+
+TEST_F(EditorPromises, APurchaseIsSettledAfterItsVisitAndNotRepeatedInTheNext) {
+  host().Hold({"buyDress"});
+  Open();
+  Try(kHoodie);
+  PressAndWait("SaveButton");
+  Leave();
+  Open();
+  Try(kHoodie);
+  PressAndWait("SaveButton");
+  Release("buyDress");
+  EXPECT_EQ(Messages(devhost::outgoing::kCoinSync).back()["coin"], "880");
+  EXPECT_FALSE(Says("Pay_Success"));
+  EXPECT_THAT(Requests("uploadImage"), IsEmpty());
+  PressAndWait("SaveButton");
+  EXPECT_THAT(Requests("buyDress"), SizeIs(1));
+  EXPECT_THAT(Stored(), testing::Contains(Key(kHoodie)));
+}
+
+TEST_F(EditorPromises, APricedBuffIsListedOnceAndUsedEvenWithoutItsTime) {
+  host().Hold({"getConfigs", "buyDress"});
+  backend().store().Grant("1001", kPricedHat);
+  Open();
+  ReplyWith("getConfigs", ParseJson(R"({"panels": [{"pid": 310007, "femaleNodes": [{"nid": 20107002,
+      "label": {"type": 7, "presentPrice": 30, "extra": {"owned": 1}}}]}]})"));
+  Rest();
+  Try(kPricedHat);
+  Press("SaveButton");
+  ReplyWith("buyDress", Json::object());
+  StepSeconds(4);
+  PressAndWait("SaveButton");
+  EXPECT_THAT(Requests("buyDress"), ElementsAre(Json{{"dress_ids", "20107002"}}));
+  EXPECT_EQ(SignedInUser().coinNumber(), 970);
+}
+
+TEST_F(EditorPromises, APricedDefaultCardIsChargedOnlyWhenItsColorIsPutOn) {
+  for (auto& card : backend().catalogue().cards) {
+    if (card.id == 20202003) card.price = 25;
+  }
+  Store(R"({"decID":20102002,"decColor":"F4CA86"})");
+  Open();
+  Press("PinchButton");
+  EXPECT_EQ(Caption(), "Save");
+  Try(20102003);
+  PressAndWait("SaveButton");
+  EXPECT_THAT(Booked(Booking::Charged), ElementsAre(20202003));
+}
+
+// Ownership
+
+TEST_F(EditorPromises, UntickingRestoresWhatWasSaved) {
+  const struct {
+    const char* saved;
+    std::vector<int> tried;  // The first entry of the form is unticked.
+    std::vector<int> stored;
+  } cases[] = {
+      {R"({"decID":20103005})", {kHoodie, kPricedHat}, {kDenim, kPricedHat}},
+      {R"({"decID":20103005})", {kJeans, kDress, kPricedBackground}, {kDenim}},
+      {R"({"decID":20108001})", {kHoodie, kUnusedBuff}, {kUnusedBuff, 20108001}},
+      {R"({"decID":20108001})", {kHoodie, kJeans}, {kJeans}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(fmt::format("case {}", &test - cases));
+    Store(test.saved);
+    Open();
+    for (const int id : test.tried) Try(id);
+    Press("SaveButton");
+    ToggleEntry(0);
+    PressAndWait("PayButton");
+    std::vector<int> stored;
+    for (const auto& [id, color] : Stored()) stored.push_back(id);
+    EXPECT_EQ(stored, test.stored);
+    EXPECT_EQ(Shown(), Stored());
+    EXPECT_EQ(Caption(), "Saved");
+  }
+}
+
+TEST_F(EditorPromises, AnUntickedColorOrBackgroundGoesBackToTheSavedOne) {
+  Open();
+  const std::string hair = Shown().at(kBob);
+  const std::string background = BackgroundShown();
+  Try(kHoodie);
+  Try(kPricedBackground);
+  KeepHairCard(kPricedCard);
+  Press("SaveButton");
+  ToggleEntry(1);
+  ToggleEntry(2);
+  PressAndWait("PayButton");
+  EXPECT_THAT(Booked(Booking::Charged), ElementsAre(kHoodie));
+  EXPECT_EQ(Stored().at(kBob), hair);
+  EXPECT_EQ(Shown(), Stored());
+  EXPECT_EQ(SavedOutfit()["bgImageID"], kSavedBackground);
+  EXPECT_EQ(BackgroundShown(), background);
+}
+
+TEST_F(EditorPromises, TheHistoryAndGenderSavesTakeUnpaidTryOnsOff) {
+  Open();
+  Try(kPricedHat);
+  Try(kPricedBackground);
+  PressAndWait("HistoryButton");
+  PressHistory(2);
+  PressAndWait("SaveButton");
+  const Look restored = Stored();
+  EXPECT_THAT(restored, ElementsAre(Key(20102004), Key(kTee), Key(20104002)));
+  EXPECT_EQ(Shown(), restored);
+  EXPECT_EQ(SavedOutfit()["bgImageID"], kSavedBackground);
+
+  Press("DressupButton");
+  Try(kDress);
+  KeepHairCard(kPricedCard);
+  PreviewMan();
+  PressAndWait("SaveButton");
+  PressPicture("pinch_sex_female");
+  PressAndWait("SaveButton");
+  EXPECT_EQ(Stored(), restored);
+  EXPECT_EQ(Shown(), restored);
+}
+
+TEST_F(EditorPromises, LeavingTheColorViewAnyWayButBySavingGivesTheColorUp) {
+  Open();
+  const Look before = Shown();
+  const std::function<void()> ways[] = {[&] { Press("OnColorCloseButtonClick"); },
+                                        [&] { Press("SexButton"); },
+                                        [&] { PressPicture("/nose_"); }};
+  for (const auto& leave : ways) {
+    OpenHairColors();
+    PressCard(kPricedCard);
+    EXPECT_EQ(Shown().at(kBob), CardColor(kPricedCard));
+    leave();
+    EXPECT_EQ(Shown(), before);
+    Press("DressupButton");
+  }
+}
+
+TEST_F(EditorPromises, ALateSaveReplyDoesNotMakeALaterTryOnFree) {
+  host().Hold({"setConfigs"});
+  Open();
+  Try(kTee);
+  PressAndWait("SaveButton");
+  EXPECT_EQ(Caption(), "Save");
+  Try(kHoodie);
+  Release("setConfigs");
+  EXPECT_EQ(Caption(), "Buy");
+  Press("SaveButton");
+  Release("setConfigs");
+  EXPECT_THAT(Booked(Booking::Charged), ElementsAre(kHoodie));
+}
+
+// Saving
+
+TEST_F(EditorPromises, NothingIsSavedBeforeTheOutfitHasLoaded) {
+  options.user = "1003";
+  host().Hold({"userConfigs"});
+  Start();
+  Send(devhost::EditorMessage());
+  Release("userConfigs");
+  Settle("ProcedurePinch");
+  Try(kTee);
+  PressAndWait("SaveButton");
+  EXPECT_THAT(Requests("uploadImage"), IsEmpty());
+  Release("userConfigs");
+  PressAndWait("SaveButton");
+  EXPECT_THAT(Requests("setConfigs"), SizeIs(1));
+}
+
+TEST_F(EditorPromises, TheNewestSaveIsStoredLast) {
+  host().Hold({"uploadImage", "setConfigs"});
+  Open();
+  Try(20103001);
+  PressAndWait("SaveButton");
+  Release("uploadImage");
+  Try(kBeret);
+  PressAndWait("SaveButton");
+  Try(kTee);
+  PressAndWait("SaveButton");
+  host().Release(host().Held().back().trans);
+  Release("uploadImage");
+  EXPECT_THAT(Requests("setConfigs"), SizeIs(1)) << "the first record is still on its way";
+  Release("setConfigs");
+  EXPECT_EQ(Caption(), "Save");
+  Release("setConfigs");
+  EXPECT_THAT(host().Held(), IsEmpty());
+  EXPECT_EQ(Stored(), Shown());
+  EXPECT_EQ(Caption(), "Saved");
+}
+
+TEST_F(EditorPromises, ALostReplyDoesNotHoldUpLaterSavesForEver) {
+  host().Hold({"setConfigs"});
+  Open();
+  PressAndWait("SaveButton");
+  host().Hold({});
+  Try(kTee);
+  PressAndWait("SaveButton");
+  StepSeconds(30);
+  EXPECT_EQ(Stored(), Shown());
+}
+
+TEST_F(EditorPromises, AFailedSaveRestoresTheCaptionAndTheGender) {
+  Open();
+  Try(kTee);
+  for (const char* api : {"uploadImage", "setConfigs"}) {
+    SCOPED_TRACE(api);
+    host().Hold({api});
+    PressAndWait("SaveButton");
+    FailRequest(api);
+    Rest();
+    EXPECT_TRUE(Says("Service_Error"));
+    EXPECT_EQ(Caption(), "Save");
+
+    PreviewMan();
+    PressAndWait("SaveButton");
+    Press("DressupButton");
+    FailRequest(api);
+    Rest();
+    EXPECT_EQ(SignedInUser().gender(), UserGender::Famale);
+    EXPECT_THAT(Shown(), testing::Contains(Key(kTee)));
+    Try(kTee);
+  }
+}
+
+TEST_F(EditorPromises, APreviewFromTheHistoryLeavesNothingBehind) {
+  Open();
+  PressAndWait("HistoryButton");
+  PressHistory(1);
+  EXPECT_THAT(Shown(), testing::Contains(Key(kBeret)));
+  PressHistory(2);
+  EXPECT_THAT(Shown(), ElementsAre(Key(20102004), Key(kTee), Key(20104002)));
+  PressHistory(2);
+  EXPECT_EQ(Shown(), Stored());
+  PressHistory(1);
+  Press("DressupButton");
+  EXPECT_EQ(Shown(), Stored());
+}
+
+TEST_F(EditorPromises, RecoloringAndRestoringKeepTheMaskAndTheColorSource) {
+  backend().store().Grant("1001", devhost::Catalogue::kColorWheel);
+  Store(R"({"decID":20102003,"decColor":"123456","colorSource":1,"isOpenMask":1})");
+  Store("");
+  Open();
+  PressAndWait("HistoryButton");
+  PressHistory(1);
+  PressAndWait("SaveButton");
+  EXPECT_EQ(StoredEntry(20102003),
+            ParseJson(R"({"isOpenMask":1,"colorSource":1,"decID":20102003,"decColor":"123456"})"));
+  KeepHairCard(kFreeCard);
+  PressAndWait("SaveButton");
+  EXPECT_EQ(StoredEntry(20102003),
+            ParseJson(R"({"isOpenMask":1,"colorSource":0,"decID":20102003,"decColor":"F4CA86"})"));
+}
+
+TEST_F(EditorPromises, WhatCannotBeShownIsNeitherPaidForNorSaved) {
+  options.user = "1002";
+  const int top = 10103003;
+  const std::string part = devhost::Catalogue::Load(options.content).FindItem(top)->asset;
+  ReplaceAsset("Assets/Game/UpdateOnUse/Entities/Character/Male/" + part + ".glb", std::nullopt);
+  ReplaceAsset("Assets/Game/UpdateOnUse/Textures/Shop/Background/bg_05.png", std::nullopt);
+  Tolerate(part);
+  Open();
+  const Json saved = SavedOutfit();
+  Try(top);
+  Try(kPricedBackground);
+  PressAndWait("SaveButton");
+  EXPECT_THAT(Requests("buyDress"), IsEmpty());
+  EXPECT_THAT(Requests("setConfigs"), SizeIs(1));
+  EXPECT_EQ(Stored(), LookOf(saved));
+  EXPECT_EQ(SavedOutfit()["bgImageID"], saved["bgImageID"]);
+}
+
+TEST_F(EditorPromises, TheLastBackgroundChosenWins) {
+  Open();
+  const std::string saved = BackgroundShown();
+  PinchPanelForm& panel = *GameEntry::Procedure().CurrentAs<ProcedurePinch>()->GetPinchPanelForm();
+  // In one frame, so that the first is still loading when the cached second one is shown.
+  for (const int id : {kFreeBackground, kSavedBackground})
+    panel.OnItemDecClick(id, std::make_shared<DecorationItem>(), 0);
+  Rest();
+  EXPECT_EQ(BackgroundShown(), saved);
+}
+
+TEST_F(EditorPromises, AVisitEndsClean) {
+  const std::function<void()> leftOpen[] = {[&] { Try(kUnownedBuff); },
+                                            [&] {
+                                              Try(kHoodie);
+                                              Try(kJeans);
+                                              Press("SaveButton");
+                                            }};
+  for (const auto& open : leftOpen) {
+    Open();
+    open();
+    Send(devhost::LiveMessage());
+    Settle("ProcedureLiveBroadcast");
+    EXPECT_THAT(State().forms, ElementsAre("LiveBoardcastForm"));
+    EXPECT_THAT(Entities("CharacterBackGround"), IsEmpty());
+  }
+
+  host().Hold({"getConfigs"});
+  Open();
+  Open();
+  Release("getConfigs");
+  EXPECT_THAT(FindAll("Card"), IsEmpty()) << "that was the earlier visit's catalogue";
+  Release("getConfigs");
+  EXPECT_THAT(FindAll("Card"), testing::Not(IsEmpty()));
+  Leave();
+  EXPECT_THAT(State().entities, IsEmpty());
+}
+
+}  // namespace
+}  // namespace corvane
