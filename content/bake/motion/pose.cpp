@@ -74,7 +74,9 @@ void PoseFingers(Posture& posture, Side side, const Grip& grip) {
   const auto set = [&](int bone, quat turn) { posture.turns[On(side, bone)] = For(side, turn); };
   const vec3 thumb = RestPosition(kThumbTip) - RestPosition(kThumb);
   const vec3 acrossPalm = glm::cross(thumb, -kZ - 0.4f * kArmOut);
-  set(kThumb, Turn(42 * grip.curl[0], kArmAlong) * Turn(18 * grip.curl[0], acrossPalm));
+  set(kThumb, Turn(48 * grip.thumbOpposed, -kZ) *
+                  Turn(42 * grip.curl[0] + 68 * grip.thumbOpposed, kArmAlong) *
+                  Turn(18 * grip.curl[0], acrossPalm));
   set(kThumbTip, Turn(55 * grip.curl[0], acrossPalm));
   for (int finger = 1; finger < 5; ++finger) {
     const float curl = grip.curl[finger];

@@ -31,6 +31,8 @@ struct Grip {
   std::array<float, 5> curl{0.2f, 0.14f, 0.22f, 0.28f, 0.34f};
   /// Degrees between neighbouring fingers, beyond those at rest.
   float spread = -3;
+  /// At 1 the thumb stands straight out of the palm.
+  float thumbOpposed = 0;
 };
 
 struct Arm {

@@ -38,6 +38,37 @@ void AddShadow(Files& files) {
           {{"shader", "unlit"}, {"blend", "alpha"}, {"color", "#1E1233"}, {"doubleSided", true}});
 }
 
+/// The round floor of the gift scene, lit from the middle, with a glowing edge.
+void AddPodium(Files& files) {
+  struct Ring {
+    float radius;
+    float height;
+    uint32_t color;
+  };
+  constexpr Ring kRings[] = {
+      {1.5f, -0.2f, 0x1D1240}, {1.5f, -0.05f, 0x5A3590}, {1.5f, -0.03f, 0xFFD9F2},
+      {1.48f, 0, 0xFFFFFF},    {1.44f, 0, 0xFFC4EC},     {1.42f, 0, 0x9A5CC4},
+      {1.25f, 0, 0x6B44A8},    {1.06f, 0, 0x7F55BA},     {1.05f, 0, 0xD9A8EE},
+      {1.03f, 0, 0xD9A8EE},    {1.02f, 0, 0x8459BE},     {0.6f, 0, 0xB488D8},
+      {0.001f, 0, 0xD6AEE8}};
+  constexpr int kCount = std::size(kRings);
+  const Surface podium = Grid(72, kCount, true, [&](float u, float v) {
+    const Ring& ring = kRings[std::lround(v * (kCount - 1))];
+    return Vertex{.position = {ring.radius * std::sin(2 * kPi * u), ring.height,
+                               ring.radius * std::cos(2 * kPi * u)},
+                  .color = vec4(Linear(Rgb(ring.color)), 1)};
+  });
+  AddProp(files, "podium", podium, {{"shader", "unlit"}});
+}
+
+/// An upright square of side 1, for a template to put a picture on.
+void AddWall(Files& files) {
+  const Surface wall = Grid(2, 2, false, [](float u, float v) {
+    return Vertex{.position = {0.5f - u, v, 0}, .uv = {u, 1 - v}};
+  });
+  AddProp(files, "wall", wall, Json::object());
+}
+
 /// A glossy charm about 1 across, whose colour runs from `low` to `high`.
 void AddCharm(Files& files, const std::string& name, const Field& shape, uint32_t low,
               uint32_t high) {
@@ -71,6 +102,8 @@ float Star(vec3 p) {
 void AddProps(Files& files) {
   AddBackdrop(files);
   AddShadow(files);
+  AddPodium(files);
+  AddWall(files);
   AddCharm(files, "heart", Heart, 0xF5306B, 0xFF8FB1);
   AddCharm(files, "star", Star, 0xFFA51F, 0xFFE878);
 }
