@@ -32,11 +32,13 @@ void RoundedRect::Describe(Fields& fields) {
   fields.Add("fillStyle", fillStyle);
 }
 
-void RoundedRect::BuildMesh(UiMesh& mesh, const UiBox& box) {
+void RoundedRect::BuildMesh(UiMesh& mesh, const UiBox& area) {
   mesh.shading = UiShading::Rounded;
   mesh.texture = ShownTexture();
   if (!mesh.texture && hideWhenEmpty) return;
 
+  const UiBox box =
+      mesh.texture && fit == PictureFit::Contain ? Contained(*mesh.texture, area) : area;
   const UiBox part = FilledPart();
   const UiBox filled{box.At(part.min), box.At(part.max)};
   const auto addQuad = [&](const UiBox& place, const Color& tint, float z, Vec2 kind) {

@@ -23,7 +23,17 @@ void AddBackdrop(Files& files) {
     const vec2 place = (uv - kFeet) * kPictureSize;
     return Vertex{.position = {place.x, 0, -place.y}, .uv = uv};
   });
-  const Image untilLoaded = PaintImage(1, 1, [](vec2) { return vec4(Rgb(0x2A2C44), 1); });
+  // A dark stage under one spotlight: the night club never loads a picture over it.
+  const auto stage = [&](vec2 uv) {
+    const vec2 place = uv - kFeet;
+    const float wall = Ramp(-0.02f, -0.07f, place.y);
+    const float cone = Ramp(0.13f + 0.2f * uv.y, 0, std::abs(place.x)) * wall;
+    const float pool = Ramp(1, 0.35f, glm::length(place / vec2(0.3f, 0.045f)));
+    const vec3 room = glm::mix(Rgb(0x14122B), Rgb(0x3B2878),
+                               Ramp(0.45f, 0, std::abs(place.y + 0.06f)) * (0.45f + 0.55f * wall));
+    return vec4(glm::mix(room, Rgb(0xA58BF0), 0.42f * cone + 0.5f * pool), 1);
+  };
+  const Image untilLoaded = PaintImage(128, 256, stage);
   AddProp(files, "backdrop", sheet, {{"shader", "unlit"}, {"doubleSided", true}}, untilLoaded);
 }
 

@@ -8,7 +8,8 @@
 
 namespace corvane {
 
-/// A whole texture as the picture of an image. Two sprites of one texture are told apart by address.
+/// A whole texture as the picture of an image. Two sprites of one texture are told apart by
+/// address.
 struct Sprite {
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture) {
     return std::make_shared<Sprite>(Sprite{std::move(texture)});
@@ -41,6 +42,8 @@ class PictureGraphic : public Graphic {
  protected:
   void BuildMesh(UiMesh& mesh, const UiBox& box) override;
   void WatchFields() override;
+  /// The largest box of the texture's shape in the middle of `box`.
+  UiBox Contained(const Texture& texture, const UiBox& box) const;
 
  private:
   std::shared_ptr<Texture> seenTexture_;
@@ -56,7 +59,9 @@ class UiImage : public PictureGraphic {
   float fillAmount = 1;   ///< 0 to 1, for subclasses that draw a part of themselves.
   bool hideWhenEmpty = false;
 
-  std::shared_ptr<Texture> ShownTexture() const override { return sprite ? sprite->texture : nullptr; }
+  std::shared_ptr<Texture> ShownTexture() const override {
+    return sprite ? sprite->texture : nullptr;
+  }
   void Describe(Fields& fields) override;
 
  protected:
