@@ -15,7 +15,7 @@ class CharacterBuff : public BaseEntityLogic {
   void HideBuff() { SetShown(false); }
 
   /// Shows the badge when the current scene's outfit has a running buff. The badge does this when
-  /// it is made; the editor asks again when its catalogue comes later than that.
+  /// it is made.
   void ShowBuffIfRunning();
 
   void OnInit(const UserData& userData) override;

@@ -31,10 +31,10 @@ void OutfitUploader::Save(UserGender gender, std::string outfitJson, ByteSpan pi
   CurrentUser& user = SignedInUser();
   const auto job = std::make_shared<Job>(Job{++started_, user.uid(), gender, std::move(outfitJson),
                                              std::move(vid), std::move(done), visit_.GetToken()});
-  WebService::ShareInstence().UploadAvatar(
-      picture, WhileAlive([this, job](const auto& reply, const auto& /*error*/) {
-        OnUploaded(job, reply ? std::optional(reply->url) : std::nullopt);
-      }));
+  const auto onReply = [this, job](const auto& reply, const auto& /*error*/) {
+    OnUploaded(job, reply ? std::optional(reply->url) : std::nullopt);
+  };
+  WebService::ShareInstence().UploadAvatar(picture, WhileAlive(onReply));
   // After a change of scene the user's gender has been fetched anew.
   if (!newest_ || newest_->visit.expired()) storedGender_ = user.gender();
   newest_ = job;
@@ -55,11 +55,11 @@ void OutfitUploader::PostWhenFree() {
   if (job->uid != SignedInUser().uid()) return End(job, false);
   const WearingData record = WearingData::ForOutfit(job->gender, job->outfitJson,
                                                     *std::exchange(job->cover, std::nullopt));
-  WebService::ShareInstence().PostWearing(
-      record.ToJson(), job->vid, WhileAlive([this, job](const auto& /*reply*/, const auto& error) {
-        End(job, !error);
-        StopWaitingFor(job);
-      }));
+  const auto onReply = [this, job](const auto& /*reply*/, const auto& error) {
+    End(job, !error);
+    StopWaitingFor(job);
+  };
+  WebService::ShareInstence().PostWearing(record.ToJson(), job->vid, WhileAlive(onReply));
   posted_ = job;
   Loom::QueueOnMainThread(WhileAlive([this, job] { StopWaitingFor(job); }), kPatienceSeconds);
 }

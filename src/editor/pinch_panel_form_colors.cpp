@@ -31,12 +31,12 @@ constexpr int kNoReplyRecord = 999;
 }  // namespace
 
 void PinchPanelForm::getPinchAllColorInfoForWeb() {
-  WebService::ShareInstence().FetchShopColor(
-      uid_, WhileAlive([this](const auto& reply, const auto& error) {
-        if (error) return LogWarning("Color faild {}", error->errorDescript);
-        if (!reply) return LogWarning("Color faild {}", kNoReplyRecord);
-        if (IsOpen()) OnColorCards(*reply);
-      }));
+  const auto onReply = [this](const auto& reply, const auto& error) {
+    if (error) return LogWarning("Color faild {}", error->errorDescript);
+    if (!reply) return LogWarning("Color faild {}", kNoReplyRecord);
+    if (IsOpen()) OnColorCards(*reply);
+  };
+  WebService::ShareInstence().FetchShopColor(uid_, WhileAlive(onReply));
 }
 
 void PinchPanelForm::OnColorCards(const PanelColorData& reply) {
@@ -64,14 +64,14 @@ void PinchPanelForm::OnColorCards(const PanelColorData& reply) {
 }
 
 void PinchPanelForm::getIsCustomColorFree() {
-  WebService::ShareInstence().GetCustomColorIsFree(
-      uid_, WhileAlive([this](const auto& reply, const auto& /*error*/) {
-        if (!reply || !IsOpen()) return;
-        buyCustomColorResult = reply;
-        isBuyCustomColor |= reply->is_show != 0;
-        m_ColorBuyGoldTV->text = std::to_string(reply->price);
-        if (m_ColorCustomGoldBuyGroup->ActiveSelf()) showAndHideCustomColorGroup(true);
-      }));
+  const auto onReply = [this](const auto& reply, const auto& /*error*/) {
+    if (!reply || !IsOpen()) return;
+    buyCustomColorResult = reply;
+    isBuyCustomColor |= reply->is_show != 0;
+    m_ColorBuyGoldTV->text = std::to_string(reply->price);
+    if (m_ColorCustomGoldBuyGroup->ActiveSelf()) showAndHideCustomColorGroup(true);
+  };
+  WebService::ShareInstence().GetCustomColorIsFree(uid_, WhileAlive(onReply));
 }
 
 std::shared_ptr<PinchColorData> PinchPanelForm::createPinchColorData(bool isCustom) {

@@ -116,17 +116,14 @@ void PinchPanelForm::OnPaymentPanelClose() {
 void PinchPanelForm::Payment(const std::shared_ptr<PinchPaymentFormData>& formData,
                              const PinchPayList& entries, std::function<void()> then) {
   if (!CanSave(ownGender_)) return;
-  _procedurePinch->Cashier().Pay(entries, WhileAlive([=, this](const PayResponse& reply) {
-                                   const bool boughtBuff =
-                                       std::ranges::any_of(entries, [](const auto& entry) {
-                                         return !entry.isColor() && IsBuff(entry.Decoration());
-                                       });
-                                   if (boughtBuff && !reply.buffinfo.empty() && Badge())
-                                     Badge()->ShowBuff();
-                                   if (formData->paymentDecsAction)
-                                     formData->paymentDecsAction(entries);
-                                   if (then) then();
-                                 }));
+  const auto onReply = [=, this](const PayResponse& reply) {
+    const bool boughtBuff = std::ranges::any_of(
+        entries, [](const auto& entry) { return !entry.isColor() && IsBuff(entry.Decoration()); });
+    if (boughtBuff && !reply.buffinfo.empty() && Badge()) Badge()->ShowBuff();
+    if (formData->paymentDecsAction) formData->paymentDecsAction(entries);
+    if (then) then();
+  };
+  _procedurePinch->Cashier().Pay(entries, WhileAlive(onReply));
 }
 
 void PinchPanelForm::OnPayForDecorations(const PinchPayList& items) {

@@ -11,7 +11,7 @@
 namespace corvane {
 namespace {
 
-constexpr int kMoves = 600;
+constexpr int kMoves = 1000;
 constexpr int kUsualWalks = 4;
 
 int WalkCount() {
@@ -32,6 +32,7 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
     Tolerate("Color faild");
     options.user = std::to_string(1001 + GetParam() % 3);
     countryCode = GetParam() % 4 == 3 ? "SA" : "US";
+    PriceNearlyEverything();
     Start();
     host().Hold({"Configs", "uploadImage", "buyDress", "color_card_list", "magic_cube",
                  "open_diy_color_card"});
@@ -43,13 +44,13 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
   }
 
   void Move() {
-    const size_t dice = Below(100);
-    if (dice < 1 || (dice < 20 && State().procedure == "ProcedureEmpty")) {
+    const size_t dice = Below(200);
+    if (dice < 1 || (dice < 40 && IsStuck())) {
       Reenter();
-    } else if (dice < 22 && !pending_.empty()) {
+    } else if (dice < 70 && !pending_.empty()) {
       Advance(Below(pending_.size()), /*mayFail=*/true);
     } else if (HasForm("LoadingForm")) {
-      Step(30);
+      Step(90);
     } else {
       TapSomething();
     }
@@ -65,6 +66,30 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
 
  private:
   size_t Below(size_t limit) { return random_() % limit; }
+
+  /// So that most taps put something unpaid on. What the user has worn stays as it is.
+  void PriceNearlyEverything() {
+    std::string worn;
+    for (const std::string& record : backend().store().Outfits(options.user, 99)) {
+      const Json fields = ParseJson(record);
+      worn += *DecodeBase64(fields[fields["lastCfg"].get<std::string>()].get<std::string>());
+    }
+    for (devhost::Item& item : backend().catalogue().items) {
+      if (item.isDefault || item.offer.tag == devhost::Tag::Buff ||
+          Contains(worn, std::to_string(item.id)))
+        continue;
+      item.offer.price = 7;
+    }
+    for (devhost::ColorCard& card : backend().catalogue().cards) {
+      if (!card.isDefault && !Contains(worn, card.color)) card.price = 3;
+    }
+  }
+
+  /// After the back button, and after the catalogue has failed.
+  bool IsStuck() const {
+    const auto* editor = GameEntry::Procedure().CurrentAs<ProcedurePinch>();
+    return pending_.empty() && !(editor && editor->Catalogue());
+  }
 
   void Reenter() { Send(Below(2) ? devhost::EditorMessage() : devhost::NightClubMessage()); }
 
@@ -101,12 +126,16 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
 
   /// How many lots the widget has in the draw.
   size_t Appeal(const Widget& widget) {
+    constexpr std::pair<std::string_view, size_t> kLots[] = {
+        {"SaveButton", 8},   {"ColorDiscButton", 10}, {"ColorConfirm", 12}, {"HueSlider", 8},
+        {"UnlockButton", 8}, {"PayButton", 4},        {"ItemCell", 5},      {"ColorCell", 3},
+        {"GenderCell", 4},   {"HistoryCell", 2},      {"DressupButton", 3}, {"PinchButton", 2},
+        {"SpaceCoins", 0},   {"NightClubCoins", 0}};
+    for (const auto& [name, lots] : kLots) {
+      if (widget.name == name) return lots;
+    }
     if (widget.name == "BackButton") return Below(8) == 0;
-    if (widget.name == "SaveButton" || widget.name == "ColorDiscButton") return 4;
-    if (widget.name == "PayButton" || widget.name == "ColorConfirm" || widget.name == "HueSlider")
-      return 3;
-    if (widget.click == "OnCellClick") return 2;
-    return widget.click || widget.name.ends_with("Cell") ? 1 : 0;
+    return widget.click || widget.name.ends_with("Cell");
   }
 
   bool IsPending(std::string_view apiEnding) const {
