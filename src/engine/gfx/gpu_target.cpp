@@ -2,16 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <string_view>
+
 #include "engine/core/error.h"
 
 namespace corvane {
-namespace {
-
-/// Every OpenGL ES 3 device offers this many.
-constexpr int kSamples = 4;
-
-}  // namespace
-
 Framebuffer Framebuffer::Current(Gpu&, glm::ivec2 size) {
   GLint name = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &name);
@@ -47,6 +42,15 @@ Image Framebuffer::Read(Gpu& gpu) const {
   return image;
 }
 
+int GpuTarget::Samples() {
+#ifdef __aarch64__
+  // On arm64, Mesa's software rasteriser crashes in its multisampled depth test (seen in 22.3).
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (renderer && std::string_view(renderer).starts_with("llvmpipe")) return 0;
+#endif
+  return 4;  // Every OpenGL ES 3 device offers this many.
+}
+
 Framebuffer GpuTarget::Get(Gpu& gpu, glm::ivec2 size) {
   if (!framebuffer_ || size != size_) {
     size_ = size;
@@ -66,7 +70,7 @@ Framebuffer GpuTarget::Get(Gpu& gpu, glm::ivec2 size) {
 GlObject GpuTarget::Attach(Gpu& gpu, unsigned attachment, unsigned format) const {
   GlObject buffer(gpu, GlObject::Kind::Renderbuffer);
   glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kind_ == Kind::Multisampled ? kSamples : 0,
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kind_ == Kind::Multisampled ? Samples() : 0,
                                    format, size_.x, size_.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
   return buffer;

@@ -32,9 +32,12 @@ class GpuTarget {
   enum class Kind {
     /// Colour only, one sample: for resolved pictures.
     Flat,
-    /// Colour and depth, four samples: for cameras.
+    /// Colour and depth, `Samples()` samples: for cameras.
     Multisampled
   };
+
+  /// Four, or 0 where the current context cannot multisample safely.
+  static int Samples();
 
   explicit GpuTarget(Kind kind) : kind_(kind) {}
 

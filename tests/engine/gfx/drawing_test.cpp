@@ -31,6 +31,7 @@ TEST_F(Drawing, SpaceIsLeftHandedAndPicturesAreUpright) {
 }
 
 TEST_F(Drawing, EdgesAreSmoothedAndCapturesKeepStraightAlpha) {
+  if (GpuTarget::Samples() == 0) GTEST_SKIP() << "this driver cannot multisample";
   AddSheet(kPureRed, {0.05f, 0, 0});
   camera.background = kTransparent;
   const Image picture = camera.Render(100, 100);
