@@ -19,7 +19,7 @@ CharacterCamera::CameraPosition ViewOf(CameraPosType type) {
     return {{x, -8.1f, -2.063f}, {13.47f, 0, 0}, {0, 0.05f, 33}};
   if (type == CameraPosType::PosType_Foot)
     return {{x, -8.17f, -2.64f}, {33.7f, 0, 0}, {0, 0.04f, 22}};
-  return {{x, -8.17f, -3.87f}, {12.480145f, 0, 0}, {0, 0.18f, 48}};
+  return {{x, -8.17f, -3.87f}, {12.480145f, 0, 0}, {0, 0.192f, 50}};
 }
 
 std::optional<CameraPosType> ViewFor(Constant::NodeType slot) {

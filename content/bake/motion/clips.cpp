@@ -18,6 +18,8 @@ constexpr const char* kCameraStatesPath = "Assets/Game/Package/Clips/camera.stat
 constexpr const char* kOnUse = "2";
 /// The gift player shows avatars at this scale.
 constexpr float kGiftScale = 0.5f;
+/// Two avatars fit into the show camera's picture at this one.
+constexpr float kPoseScale = 0.88f;
 
 template <typename... Cells>
 std::vector<std::string> Row(const Cells&... cells) {
@@ -30,18 +32,6 @@ std::string Cell(vec3 v) {
 std::string Flag(bool value) { return value ? "True" : "False"; }
 std::string PositionCell(Mark mark, float scale) { return Cell({mark.x * scale, 0, 0}); }
 std::string RotationCell(Mark mark) { return Cell({0, 180 - mark.facing, 0}); }
-
-/// The scale at which both partners fit into the show camera's picture on a narrow phone.
-float FittingScale(const PhotoPose& pose) {
-  constexpr float kHalfWidth = 0.58f;
-  float reach = 0;
-  for (const Act* act : {&pose.left, &pose.right}) {
-    const Posture posture = Perform(*act).front();
-    for (int bone = 0; bone < kBoneCount; ++bone)
-      reach = std::max(reach, std::abs(posture.Of(bone).position.x));
-  }
-  return std::min(kHalfWidth / (reach + 0.03f), 0.95f);
-}
 
 /// The `BodyParts` column, and the targets of the clip events that reach the effect there.
 std::pair<std::string, std::vector<std::string>> Mounting(Cue::Place place) {
@@ -68,10 +58,11 @@ class Repertoire {
     const Mark left{pose.left.keys[0].pose.place.x}, right{pose.right.keys[0].pose.place.x};
     AddState(10 * id + 1, pose.name + "_left", pose.left, left)["loop"] = true;
     AddState(10 * id + 2, pose.name + "_right", pose.right, right)["loop"] = true;
-    const float scale = FittingScale(pose);
+
     poses_.push_back(Row(id, pose.name, "pose_" + pose.name, 10 * id + 1, 10 * id + 2,
-                         PositionCell(left, scale), PositionCell(right, scale), RotationCell(left),
-                         RotationCell(right), Cell(vec3(scale)), Cell(vec3(scale)), kOnUse));
+                         PositionCell(left, kPoseScale), PositionCell(right, kPoseScale),
+                         RotationCell(left), RotationCell(right), Cell(vec3(kPoseScale)),
+                         Cell(vec3(kPoseScale)), kOnUse));
   }
 
   void Add(const Gift& gift) {

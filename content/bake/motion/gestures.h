@@ -31,18 +31,18 @@ inline constexpr Arm kWaveOut{
 inline constexpr Arm kCheer{{0.385f, 1.56f, 0.08f}, {-0.35f, 0, 1}, {}, kOpen, {1, -0.6f, -0.2f}};
 inline constexpr Arm kPointUp{
     {0.37f, 1.58f, 0.1f}, {-0.5f, 0, 1}, {}, kPointing, {1, -0.6f, -0.2f}};
-inline constexpr Arm kPointDown{
-    {0.03f, 0.96f, 0.24f}, {-0.3f, -0.4f, -1}, {}, kPointing, {1, -0.3f, 0}};
+inline constexpr Arm kPointAcross{
+    {0.05f, 1.1f, 0.27f}, {-0.3f, -0.4f, -1}, {}, kPointing, {1, -0.3f, 0}};
 inline constexpr Arm kPeace{
-    {0.245f, 1.335f, 0.17f}, {-0.1f, 0, 1}, {0.22f, 1, 0}, kVee, {0.5f, -1, 0.1f}};
+    {0.265f, 1.31f, 0.19f}, {0.1f, 0, 1}, {0.3f, 1, 0}, kVee, {0.5f, -1, 0.1f}};
 inline constexpr Arm kClasped{
     {0.032f, 1.13f, 0.215f}, {-1, 0, 0}, {-0.16f, 0.85f, 0.5f}, kFlat, {1, -1, 0}};
 inline constexpr Arm kHandHeart{
     {0.066f, 1.1f, 0.25f}, {-1, 0, 0}, {0.02f, 1, 0.3f}, kHalfHeart, {0.6f, -1, 0}};
 inline constexpr Arm kOffered{{0.15f, 1.21f, 0.4f}, {0, 1, 0}, {0, 0.1f, 1}, kOpen, {0.3f, -1, 0}};
-inline constexpr Arm kAtLips{{0.06f, 1.29f, 0.225f}, {-0.2f, 0, -1},
-                             {-0.35f, 0.9f, -0.15f}, kFlat,
-                             {0.6f, -1, 0.2f},       Arm::Anchor::Head};
+inline constexpr Arm kAtLips{{0.07f, 1.255f, 0.225f}, {-0.2f, 0, -1},
+                             {-0.35f, 0.9f, -0.15f},  kFlat,
+                             {0.6f, -1, 0.2f},        Arm::Anchor::Head};
 inline constexpr Arm kAtCheek{{0.085f, 1.295f, 0.175f}, {-0.75f, 0.55f, -0.35f},
                               {0.55f, 0.8f, -0.12f},    kCupped,
                               {0.35f, -1, 0.4f},        Arm::Anchor::Head};

@@ -56,7 +56,7 @@ Gift Kiss() {
       .Head({-10, -8, -4})
       .RightArm(kOffered)
       .RightFoot(kKickedUp);
-  giver.Then(2.2f).Hips({0.02f, 0, 0.03f}, {6, 10, 0}).Head({-10, -14, -8});
+  giver.Then(2.2f).Hips({0.02f, 0, 0.03f}, {6, 10, 0}).Head({-10, -14, -8}).LeftArm(kFlared);
   giver.Then(2.6f).Hips({0, -0.03f, 0}).Chest({}).Head({0, 10, 0}).Arms(kPumped).Feet({});
   giver.Then(3.05f).At(-0.33f, 0, 12).Hips({}).Head({-2, -6, -6}).Arms(kHandHeart);
   Sway(giver, {3.55f, 4.1f, 4.8f});
@@ -99,7 +99,7 @@ Gift Kiss() {
           {Mirrored(anchor), {{2, "heart_burst", Body, {0, 0.05f, 0.1f}}}},
           {{0, {-0.36f, 1.3f}, 1.9f, 14, 3},
            {1.2f, {-0.32f, 1.32f}, 1.65f, 9, 3},
-           {2.1f, {0.14f, 1.2f}, 2.4f, -7, 4},
+           {2.1f, {0.03f, 1.12f}, 2.75f, -6, 4},
            {3, {0, 1.1f}, 3.2f, -2, 5},
            {4.8f, {0, 1.08f}, 2.85f, 3, 5}}};
 }
@@ -175,8 +175,8 @@ Gift Fireworks() {
           "fireworks",
           {act, {sparklers, {1.98f, "star_burst", Scene, {0, 1.85f, 0.1f}}, {2.1f, "fireworks"}}},
           {Mirrored(act), {sparklers}},
-          {{0, {0, 1.05f}, 3.1f, -12, 7},
-           {1.5f, {0, 1.08f}, 2.8f, -3, 4},
+          {{0, {0, 1.1f}, 3.6f, -12, 7},
+           {1.5f, {0, 1.08f}, 3, -3, 4},
            {2.05f, {0, 1.3f}, 3, 0, 2},
            {3.3f, {0, 1.5f}, 4.1f, 7, 1},
            {5.2f, {0, 1.3f}, 3.4f, 2, 3}}};
@@ -184,17 +184,17 @@ Gift Fireworks() {
 
 Gift Meet() {
   const Arm carry{{0.17f, 1.03f, 0.25f}, {-1, 0, 0}, {-0.1f, 0.1f, 1}, kFist, {0.5f, -1, -0.6f}};
-  const Arm present{{0.1f, 1.2f, 0.38f}, {-1, 0, 0}, {-0.1f, 0.05f, 1}, kFist, {0.5f, -1, 0}};
+  const Arm present{{0.1f, 1.19f, 0.35f}, {-1, 0, 0}, {-0.1f, 0.1f, 1}, kFist, {0.5f, -1, 0}};
   Act giver(Pose().At(-1.2f, 0, 90).Head({0, -22, 0}).RightArm(carry));
   Walk(giver, 4, 0.23f, 0.36f);
   giver.Then(1.85f).Facing(62).Chest({-5, 0, 0}).Head({-4, -10, 0}).LeftArm(kBehindBack);
   giver.Then(2.35f)
-      .Hips({0, -0.16f, -0.08f}, {10, 0, 0})
-      .Chest({2, 4, 0})
-      .Head({-14, -14, -5})
+      .Hips({0, -0.02f, -0.08f}, {14, 0, 0})
+      .Chest({4, 4, 0})
+      .Head({-14, -18, -5})
       .RightArm(present)
-      .LeftFoot({{0, 0, -0.3f}, 6, 45});
-  giver.Then(3.4f).Hips({0, -0.18f, -0.08f}, {11, 0, 0}).Head({-17, -18, -8});
+      .LeftFoot({{-0.02f, 0, -0.3f}, 6, 45});
+  giver.Then(3.4f).Hips({0, -0.03f, -0.09f}, {16, 0, 0}).Head({-17, -18, -8});
   giver.Then(3.85f).Hips({}).Chest({}).Head({0, -15, 0}).RightArm(carry).Feet({});
   giver.Then(4.35f).At(-0.29f, 0, 14).Head({-2, -8, 0});
   Sway(giver, {4.9f});
@@ -227,9 +227,9 @@ Gift Meet() {
           {Mirrored(anchor), {{2.55f, "wings", Body, {0, 0.08f, -0.14f}}}},
           {{0, {-0.95f, 1.1f}, 2.6f, 16, 5},
            {1.6f, {-0.1f, 1.05f}, 3, 6, 5},
-           {2.5f, {0, 1.05f}, 3, -5, 4},
-           {3.6f, {0.06f, 1.1f}, 2.8f, -9, 4},
-           {5.8f, {0.03f, 1.3f}, 2.35f, 0, 3}}};
+           {2.5f, {0.05f, 1.1f}, 3.3f, -5, 4},
+           {3.6f, {0.1f, 1.1f}, 3.2f, -8, 4},
+           {5.8f, {0.1f, 1.08f}, 2.75f, 0, 3}}};
 }
 
 Act Disco() {
@@ -239,7 +239,7 @@ Act Disco() {
         .Hips({0.04f, -0.08f, 0}, {6, 8, -4})
         .Chest({4, 8, 6})
         .Head({6, -4, 4})
-        .RightArm(kPointDown)
+        .RightArm(kPointAcross)
         .LeftArm(kOnHip)
         .Feet(kApart);
   };
@@ -276,13 +276,15 @@ Act Disco() {
       .Hips({0.04f, -0.01f, 0}, {0, 0, -5})
       .Chest({-3, 0, 6})
       .Head({-4, -4, 5})
-      .Arms(kWaveIn);
+      .RightArm(kWaveIn)
+      .LeftArm(kPumped);
   act.Then(4)
       .At(-0.33f, 0, 368)
       .Hips(kCrouch, {10, 0, 0})
       .Chest({4, 0, 0})
       .Head({4, 0, 0})
-      .Arms(kPumped);
+      .RightArm(kPumped)
+      .LeftArm(kSwungBack);
   act.Then(4.35f)
       .Hips({-0.03f, 0, 0}, {0, 0, 5})
       .Chest({-5, 0, 1})

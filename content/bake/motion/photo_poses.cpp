@@ -42,18 +42,18 @@ PhotoPose BackToBack() {
                    {{0.5f, 0, 0.75f, 0.8f, 0.85f}},
                    {0.5f, -1, 0}};
   Pose pose;
-  pose.At(-0.27f, 0, -52)
-      .Hips({0, -0.01f, 0.02f}, {-3, 0, 0})
+  pose.At(-0.255f, 0, -56)
+      .Hips({0, 0, 0.02f}, {-3, 0, 0})
       .Chest({-4, 4, 0})
-      .Head({7, 36, -3})
+      .Head({7, 40, -3})
       .Arms(pistol);
-  pose.LeftFoot({{0, 0, -0.04f}, 22}).RightFoot({{0, 0, 0.17f}, 4, 24});
+  pose.LeftFoot({{0, 0, -0.04f}, 22}).RightFoot({{-0.02f, 0, 0.15f}, 4, 6});
   return Pair("back_to_back", pose, pose);
 }
 
 PhotoPose Peace() {
   Pose pose;
-  pose.At(-0.3f, 0, 8)
+  pose.At(-0.29f, 0, 2)
       .Hips({-0.035f, -0.01f, -0.02f}, {5, 0, 6})
       .Chest({2, 0, 4})
       .Head({-6, -6, 7});
@@ -68,7 +68,7 @@ PhotoPose HandInHand() {
       .Chest({-2, 0, -2})
       .Head({-1, 0, 10})
       .RightArm(kWaveIn);
-  pose.LeftFoot({{-0.02f, 0, 0}}).RightFoot({{0.08f, 0, 0.04f}, 24, 30});
+  pose.LeftFoot({{-0.02f, 0, 0}}).RightFoot({{0.07f, 0, 0.03f}, 14, 12});
   const auto hand = [](float z, float palm) {
     return Reach({-0.035f, 0.875f, z}, {0.25f, 0, palm}, {0.55f, -1, 0}, kHolding, {0.4f, 0, -1});
   };
@@ -78,14 +78,14 @@ PhotoPose HandInHand() {
 PhotoPose Star() {
   Pose host;
   host.At(-0.37f, 0, 24)
-      .Hips({-0.05f, -0.09f, 0}, {6, 0, -4})
-      .Chest({0, 10, -6})
-      .Head({-6, -26, -5});
+      .Hips({-0.02f, -0.015f, 0}, {3, 0, 2})
+      .Chest({0, 10, -4})
+      .Head({-4, -26, -5});
   host.LeftArm(
       {{0.33f, 1.27f, 0.25f}, {-0.2f, 0.6f, 0.6f}, {1, 0.7f, 0.3f}, kOpen, {0.2f, -1, -0.3f}});
   host.RightArm(
       {{-0.02f, 1.03f, 0.29f}, {0.2f, 1, 0}, {-0.8f, 0.05f, 0.6f}, kOpen, {0.6f, -1, 0.3f}});
-  host.RightFoot({{0.07f, 0, 0}, 24}).LeftFoot({{0.12f, 0, 0.08f}, 20});
+  host.LeftFoot({{0.07f, 0, 0.12f}, 20, 14});
   Pose star;
   star.At(-0.33f, 0, 8)
       .Hips({0.02f, 0, 0}, {2, 0, -3})

@@ -112,7 +112,7 @@ void PoseArm(Posture& posture, Side side, const Arm& given) {
          side == kLeft ? "left" : "right", lack, bend, twist);
   }
   // Shared between elbow and wrist, the twist wrings neither of them thin.
-  const quat twisted = lower * Turn(twist / 2, kArmAlong);
+  const quat twisted = lower * Turn(twist / 2, limb.lower);
 
   quat parent(1, 0, 0, 0);
   int bone = kClavicle;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kIconSize = 192;
 constexpr int kPoseIconSize = 256;
+constexpr View kKneesUp{{0, 1.12f, 0}, 1.48f};
 
 /// Draws a pale line round the subject, so that dark clothes show on the editor's dark cells.
 Image Outlined(const Image& picture) {
@@ -74,7 +75,7 @@ Image BackgroundIcon(const Studio& studio, const Decoration& item) {
   const Image picture = DecodePng(ReadFile(studio.Pack() / BackgroundPath(item)));
   const int side = std::min(picture.Width(), picture.Height());
   Image square(side, side);
-  square.Paste(picture, (side - picture.Width()) / 2, (side - picture.Height()) / 4);
+  square.Paste(picture, (side - picture.Width()) / 2, (side - picture.Height()) * 3 / 5);
   return Rounded(Shrunk(square, (side + kIconSize - 1) / kIconSize), 0.14f);
 }
 
@@ -132,7 +133,7 @@ void AddIcons(Files& files, Studio& studio) {
   const auto poses = ReadTable<DRPose>(studio.Pack(), "Pose");
   for (const DRPose& pose : poses.Rows()) {
     AddPicture(files, PoseIconPath(pose.AssetName),
-               Fitted(studio, PoseSitters(pose), {{0, 1, 0}, 3}, kPoseIconSize));
+               Outlined(studio.Shoot(PoseSitters(pose), kKneesUp, kPoseIconSize, kPoseIconSize)));
   }
 }
 
