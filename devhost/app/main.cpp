@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -29,7 +30,8 @@ volatile std::sig_atomic_t interrupted = 0;
 void PlayScript(const std::string& script, DevHost& host, std::optional<Window>& window) {
   std::ifstream file;
   if (script != "-") file.open(script);
-  if (!file) Fail("cannot read the script {}", script);
+  if (!file || (file.is_open() && std::filesystem::is_directory(script)))
+    Fail("cannot read the script {}", script);
   if (window) host.onDrawn = [&] { window->Present(); };
   ScriptRunner runner(host);
   host.Start();

@@ -24,7 +24,13 @@ std::string OptionalText(const Json& line, const char* key) {
 
 int CodeOf(const Json& line, int usual) { return JsonToInt(line.value("code", Json(usual))); }
 
-bool Draws(const Json& line) { return line.value("draw", true); }
+bool FlagOf(const Json& line, const char* key, bool usual) {
+  const Json flag = line.value(key, Json(usual));
+  if (!flag.is_boolean()) Fail("\"{}\" is {}, not true or false", key, WriteJson(flag));
+  return flag;
+}
+
+bool Draws(const Json& line) { return FlagOf(line, "draw", true); }
 
 const Json& ListOf(const Json& value) {
   if (!value.is_array()) Fail("{} is not a list", WriteJson(value));
@@ -38,7 +44,9 @@ Point PointOf(DevHost& host, const Json& value) {
     if (!widget) Fail("no widget {} is on screen", WriteJson(value));
     return CentreOf(*widget);
   }
-  if (!value.is_array() || value.size() != 2) Fail("{} is not [x, y]", WriteJson(value));
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+    Fail("{} is not [x, y]", WriteJson(value));
+  }
   return {value[0].get<float>(), value[1].get<float>()};
 }
 
@@ -148,7 +156,7 @@ void ScriptRunner::CarryOut(const Json& line, Json& answer) {
     }
   }
   if (!understood) Fail("unknown command \"{}\"", line.begin().key());
-  if (line.value("state", false)) answer["state"] = Describe(host_.module().Inspect());
+  if (FlagOf(line, "state", false)) answer["state"] = Describe(host_.module().Inspect());
 }
 
 void ScriptRunner::Note(const Sent& sent) {

@@ -104,7 +104,8 @@ void CharacterBase::OnDrapixAttached(PartWearer&, WearablePart& parts) {
     for (SkinnedMeshRenderer* head : RenderersOf(BODY, "body_head_base")) m_HeadSkinMesh = head;
   }
   ApplyPendingSelections(slot);
-  if (!_firstAttachFinished) {
+  // An avatar in view that changes its whole outfit would stand bare until the last part came.
+  if (!_firstAttachFinished && Object().LocalScale() == Vec3(0)) {
     parts.SetMeshesVisible(false);
     for (const auto& cloth : parts.Cloths()) cloth->Reset();
   }

@@ -15,7 +15,7 @@ void SelectButton::Describe(Fields& fields) {
   fields.Add("clickArge", clickArge);
   fields.Add("unSelectClickAble", unSelectClickAble);
   fields.Add("_isSelect", _isSelect);
-  _lastSelectStatue = _isSelect;
+  _lastSelectStatue = _isSelect;  // Or one that starts selected could not be deselected.
 }
 
 void SelectButton::OnPointerClick(const PointerEvent& /*event*/) {

@@ -1,6 +1,7 @@
 #include "avatar/avatar_test.h"
 #include "avatar/blend_shape_utils.h"
 #include "engine/gfx/camera.h"
+#include "engine/io/files.h"
 
 namespace corvane {
 namespace {
@@ -92,6 +93,15 @@ TEST_F(AppearanceTest, MakeupGoesOnlyToWhoAskedForItAndTheLastChoiceStays) {
 
   Select(madeUp, kBlush, false);
   EXPECT_THAT(Blushes(madeUp), IsEmpty());
+}
+
+TEST_F(AvatarTest, AFeatureWhoseAssetNamesNoShapeIsReportedAndTheRestIsWorn) {
+  constexpr std::string_view kTable = "Assets/Game/UpdateOnLoad/DataTables/CharacterDec.txt";
+  ReplaceAsset(kTable,
+               ReplaceAll(AsText(ReadFile(options.content / kTable)), "female_eye_02", "round"));
+  Start();
+  EXPECT_THAT(Worn(Dressed(ShowWoman({kOtherEyes, kHat}))), testing::Contains(kHat));
+  EXPECT_THAT(TakeProblems(), ElementsAre(testing::HasSubstr("'round'")));
 }
 
 }  // namespace

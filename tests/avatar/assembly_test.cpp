@@ -70,6 +70,19 @@ TEST_F(AssemblyTest, NothingIsSeenUntilTheLastPartIsInWhateverTheOrder) {
   }
 }
 
+TEST_F(AssemblyTest, AnAvatarInViewStaysDressedWhileAWholeOutfitLoads) {
+  CharacterSingle& avatar = Dressed(ShowWoman());
+  SlowDownParts();
+  avatar.OnFirstLoad({Entry(kOtherHair), Entry(kDress)}, UserGender::Famale);
+  LetIn(kDress);
+  EXPECT_THAT(Worn(avatar), UnorderedElementsAre(kBody, kHair, kShoes, kBrows, kDress));
+  EXPECT_TRUE(std::ranges::all_of(avatar.Object().GetAllInChildren<SkinnedMeshRenderer>(),
+                                  &Component::Enabled));
+  EXPECT_FALSE(avatar.GetFirstLoadFinish());
+  LetIn(kOtherHair);
+  EXPECT_TRUE(avatar.GetFirstLoadFinish());
+}
+
 TEST_F(AssemblyTest, ADressStaysOnUntilBothTopAndBottomAreThere) {
   CharacterSingle& avatar = Dressed(ShowWoman({kDress}));
   EXPECT_THAT(Worn(avatar), UnorderedElementsAre(kBody, kHair, kShoes, kBrows, kDress));

@@ -7,6 +7,7 @@
 #include "data/tables.h"
 #include "engine/gfx/png.h"
 #include "engine/io/digest.h"
+#include "engine/scene/collider.h"
 #include "flows/shows_test.h"
 #include "shell/core/user_account.h"
 
@@ -54,6 +55,17 @@ class PersonalShow : public ShowsTest {
     return Badge().FindChild("anchor")->ActiveSelf() || Badge().FindChild("giver")->ActiveSelf();
   }
 
+  std::vector<Point> PointsOnBadge() const {
+    std::vector<Point> points;
+    for (int y = 0; y < options.height; y += 8) {
+      for (int x = 0; x < options.width; x += 8) {
+        const auto* hit = RaycastColliders(Camera::Main()->ScreenRay(Vec2(x, options.height - y)));
+        if (hit && &hit->Object() == &Badge()) points.push_back({float(x), float(y)});
+      }
+    }
+    return points;
+  }
+
   static void ExpectStance(bool mine, Vec3 position, Vec3 scale, float yaw, int action) {
     const CharacterSingle* avatar = Avatar(mine);
     ASSERT_TRUE(avatar);
@@ -97,6 +109,24 @@ TEST_F(PersonalShow, ShowsTheOwnerBeforeTheirBackgroundWithAnOrbitingBadge) {
   Step(300);  // Half a turn.
   EXPECT_THAT(Badge().LocalPosition(), IsAt(Vec3(-before.x, 1.5f, -before.z)));
   EXPECT_NEAR(std::hypot(before.x, before.z), 0.4, 1e-3);
+}
+
+TEST_F(PersonalShow, TheBadgeSwapsItsPicturesAndTellsTheTimeLeftWhenTouched) {
+  Visit();
+  Shown<CharacterBuff>().at(0)->ShowBuff();
+  StepUntil("the giver's picture", [] { return Badge().FindChild("giver")->ActiveSelf(); });
+  EXPECT_FALSE(Badge().FindChild("anchor")->ActiveSelf());
+  StepSeconds(2.3);
+  EXPECT_FALSE(Badge().FindChild("anchor")->ActiveSelf());
+  StepSeconds(0.2);
+  EXPECT_TRUE(Badge().FindChild("anchor")->ActiveSelf());
+
+  const std::vector<Point> onBadge = PointsOnBadge();
+  ASSERT_FALSE(onBadge.empty());
+  Tap(onBadge[onBadge.size() / 2]);
+  StepSeconds(0.6);
+  EXPECT_THAT(State().widgets,
+              Contains(Field(&Widget::text, Optional(ContainsRegex("[0-9]:[0-9]{2}:[0-9]{2}")))));
 }
 
 TEST_F(PersonalShow, AnOwnerWithoutABuffOrAnOutfitStandsThereWithoutABadge) {

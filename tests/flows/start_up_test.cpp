@@ -29,8 +29,8 @@ class StartUpTest : public FlowTest {
 TEST_F(StartUpTest, IsReadyInTheHostsLanguageAndSaysSoInEveryFrame) {
   options.language = 5;
   options.adjust = [](api::StartOptions& start) { start.locale = "ru-RU"; };
-  const fs::path leftOver = host().dataFolder() / "CorvaneEngine/cache/old.bin";
-  WriteFileAtomically(leftOver, {});
+  const fs::path leftOver = host().dataFolder() / "CorvaneEngine";
+  WriteFileAtomically(leftOver / "old.bin", {});
   Start();
   EXPECT_FALSE(fs::exists(leftOver));
   EXPECT_EQ(GameEntry::Localization().strings.GetLanguage(), Language::Japanese);

@@ -1,8 +1,9 @@
 #include "shell/flow/procedure_splash.h"
 
+#include <filesystem>
+
 #include "engine/core/log.h"
 #include "shell/core/builtin_data_component.h"
-#include "shell/core/meta_common.h"
 #include "shell/core/meta_log.h"
 #include "shell/flow/package_take_over.h"
 #include "shell/link/native_handle_component.h"
@@ -19,7 +20,10 @@ void OnReceiveLogMessage(std::string_view condition, std::string_view stackTrace
 }
 
 /// Removes the folder that the first version left behind.
-void FixV1Bug() { MetaCommon::DeleteDir(GameEntry::PersistentDataPath() / "CorvaneEngine"); }
+void FixV1Bug() {
+  std::error_code ignored;
+  std::filesystem::remove_all(GameEntry::PersistentDataPath() / "CorvaneEngine", ignored);
+}
 
 }  // namespace
 
