@@ -11,6 +11,7 @@
 #include "engine/io/asset_loader.h"
 #include "engine/scene/object_template.h"
 #include "framework/framework.h"
+#include "login/procedure_login.h"
 #include "shell/core/builtin_data_component.h"
 #include "shell/core/const.h"
 #include "shell/core/game_entry.h"
@@ -57,6 +58,7 @@ void RegisterFeatures() {
   RegisterAvatarTypes();
   RegisterEditorTypes();
   RegisterShowsTypes();
+  RegisterLoginTypes();
   RegisterFlowProcedures();
 }
 

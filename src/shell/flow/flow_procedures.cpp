@@ -1,6 +1,8 @@
 #include "shell/flow/flow_procedures.h"
 
+#include "engine/scene/component_registry.h"
 #include "shell/core/game_entry.h"
+#include "shell/flow/developer_entry.h"
 #include "shell/flow/procedure_change_scene.h"
 #include "shell/flow/procedure_check_version.h"
 #include "shell/flow/procedure_empty.h"
@@ -26,6 +28,8 @@ void RegisterFlowProcedures() {
   machine.Register<ProcedurePreload>(Preload);
   machine.Register<ProcedureChangeScene>(ChangeScene);
   machine.Register<ProcedureEmpty>(Empty);
+  machine.Register<ProcedureMain>(Main);
+  RegisterComponents<EditorDebugForm, EditorDebugHelper>();
   machine.Start(Launch);
 }
 

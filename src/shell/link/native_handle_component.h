@@ -35,6 +35,8 @@ class NativeHandleComponent : public Component {
   void OnGameReady();
   bool IsGameReady() const { return isGameReady_; }
   void ChangeSceneComplete(bool result);
+  /// Asks the back-end for the user's gender and outfit; scene changes wait for the reply.
+  void RefreshUserInfo();
   /// Styles the resource-download screen for the message's "scene".
   void ChangeTransationType(const HostMessage& dictionaryI);
 
@@ -75,7 +77,6 @@ class NativeHandleComponent : public Component {
   void CheckMsgQueue();
   void OnLeaveEngine(const HostMessage& command);
   void OnChangeScene(HostMessage command);
-  void RefreshUserInfo();
   void ChangeToCommandedScene(const HostMessage& command);
 
   void Send(OutMessageType type, std::initializer_list<HostMessage::Entry> entries = {},

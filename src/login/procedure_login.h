@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "shell/link/procedure_base.h"
+#include "ui/ugui_form.h"
+
+namespace corvane {
+
+/// The login scene, entered when the back-end rejects the user's token.
+class ProcedureLogin : public ProcedureBase {
+ public:
+  void OnEnter() override;
+  void OnLeave(bool shuttingDown) override;
+
+ private:
+  std::optional<int> _loginFormID;
+};
+
+/// Holds the panels of an `InputManager`.
+class LoginForm : public UGuiForm {
+ public:
+  void OnOpen(const UserData& userData) override;
+};
+
+/// The login's components and its procedure.
+void RegisterLoginTypes();
+
+}  // namespace corvane

@@ -1,0 +1,242 @@
+#include "backend/account_service.h"
+#include "engine/core/services.h"
+#include "engine/io/files.h"
+#include "login/info_input_manager.h"
+#include "login/login_request.h"
+#include "shell/core/const.h"
+#include "shell/core/game_entry.h"
+#include "shell/core/user_account.h"
+#include "support/flow_test.h"
+
+namespace corvane {
+namespace {
+
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kPassword = "corvane123";
+
+class LoginTest : public FlowTest {
+ protected:
+  /// The back-end rejects the user's token.
+  void OpenLogin() {
+    Start();
+    host().Hold({"userConfigs"});
+    Send(devhost::EditorMessage());
+    FailRequest("userConfigs", 410);
+    host().Hold({});
+    Settle("ProcedureLogin");
+  }
+
+  /// Taps, and waits for the slide and for the reply.
+  void Press(std::string_view label) {
+    Tap(label);
+    Step(40);
+  }
+
+  void Fill(std::string_view field, std::string_view text) {
+    Tap(field);
+    Type(std::string(20, '\b') + std::string(text));
+    Step();
+  }
+
+  void EnterPhone(std::string_view phone) {
+    OpenLogin();
+    Press("OnPhoneClick");
+    Type(phone);
+    Press("OnPhoneInputReadyClick");
+  }
+
+  void SignIn(std::string_view password) {
+    Fill("PasswordField", password);
+    Fill("CodeField", "1234");
+    Step(40);
+  }
+
+  void Answer(std::string_view text) {
+    Fill("ProfileField", text);
+    Press("onGoClick");
+  }
+
+  bool ShowsText(std::string_view key) { return Shows(GameEntry::Localized(key)); }
+
+  /// What a call of the account client reports.
+  std::pair<std::shared_ptr<AccountResponse>, WebError> Outcome(
+      const std::function<void(LoginRequest&, LoginRequest::Callback)>& call) {
+    std::optional<std::pair<std::shared_ptr<AccountResponse>, WebError>> outcome;
+    call(LoginRequest::ShareInstence(), [&](const auto& reply, const auto& error) {
+      outcome.emplace(reply, error.value_or(WebError()));
+    });
+    StepUntil("the account service", [&] { return outcome.has_value(); });
+    return *outcome;
+  }
+};
+
+TEST_F(LoginTest, ARegisteredUserLandsInTheEditorAndNoSecretIsLeftInTheClear) {
+  EnterPhone(devhost::Backend::kSamplePhone);
+  EXPECT_EQ(SignedInUser().uid(), "");
+  Fill("PasswordField", kPassword);
+  for (const Widget& widget : State().widgets)
+    EXPECT_THAT(widget.text.value_or(""), Not(HasSubstr(kPassword)));
+  Fill("CodeField", "1234");
+  Settle("ProcedurePinch");
+  StepUntilWidget("OnSaveClick");
+  EXPECT_EQ(SignedInUser().uid(), "1001");
+  EXPECT_FALSE(HasForm("LoginForm"));
+
+  std::vector<std::string> traces = console;
+  for (const Json& report : Reports()) traces.push_back(WriteJson(report));
+  for (const auto& file :
+       std::filesystem::recursive_directory_iterator(GameEntry::PersistentDataPath())) {
+    if (file.is_regular_file()) traces.emplace_back(AsText(ReadFile(file)));
+  }
+  for (const std::string& secret :
+       {std::string(kPassword), SignedInUser().token(), SignedInUser().sso_token()}) {
+    ASSERT_FALSE(secret.empty());
+    EXPECT_THAT(traces, Each(Not(HasSubstr(secret))));
+  }
+}
+
+TEST_F(LoginTest, ANewUserAnswersEveryProfilePage) {
+  EnterPhone("5550199");
+  SignIn(kPassword);
+  Answer("NOPE");
+  EXPECT_TRUE(Shows("invite code error!"));
+  Answer("WELCOME");
+  const std::string taken = SampleUser("1001").nickname;
+  Answer(taken);
+  EXPECT_TRUE(Shows("suggeste name is " + taken + "2"));
+  Answer("Robin");
+  Answer("20000230");
+  EXPECT_TRUE(ShowsText("Login_BirthDay"));
+  Answer("20000229");
+  Tap("onMaleGenderClick");
+  Settle("ProcedurePinch");
+
+  const devhost::User user = SampleUser(SignedInUser().uid());
+  EXPECT_EQ(std::tie(user.nickname, user.birthday, user.sex), std::tuple("Robin", "2000-02-29", 1));
+}
+
+TEST_F(LoginTest, EveryFailureShowsItsTipStoresNothingAndCanBeRetried) {
+  EnterPhone(devhost::Backend::kSamplePhone);
+  std::string& address = Service<Configuration>().accountHostWeb;
+  const std::string realAddress = address;
+  const auto expectRefused = [&](const char* why, const char* password) {
+    SignIn(password);
+    EXPECT_TRUE(ShowsText("Login_Failed") && !ShowsText("Login_Success")) << why;
+    EXPECT_EQ(SignedInUser().sso_token() + UserAccount::ShareInstence().lastLoginTime(), "") << why;
+    StepSeconds(3.2);
+  };
+  expectRefused("wrong password", "wrong password");
+  for (const devhost::Reply& reply : {devhost::Reply{500, "oops"},
+                                      {200, "<html>"},
+                                      {200, R"({"ret": 1})"},
+                                      {200, R"({"ret": 1, "data": {}})"}}) {
+    backend().OverrideWeb(reply);
+    expectRefused(reply.body.c_str(), kPassword);
+  }
+  backend().OverrideWeb(std::nullopt);
+  address = "http://127.0.0.1:1";
+  expectRefused("refused connection", kPassword);
+  address = realAddress;
+
+  host().Hold({"voicelogin"});
+  SignIn(kPassword);
+  ReplyWith("voicelogin", {{"token", "t"}});
+  host().Hold({});
+  Step(40);
+  EXPECT_TRUE(ShowsText("Login_Failed")) << "no user_info";
+  SignIn(kPassword);
+  Settle("ProcedurePinch");
+}
+
+TEST_F(LoginTest, AProfileWithoutAGenderLeadsToTheProfilePages) {
+  EnterPhone(devhost::Backend::kSamplePhone);
+  host().Hold({"getprofile"});
+  SignIn(kPassword);
+  ReplyWith("getprofile", {{"user_info", {{"sex", 0}}}});
+  StepUntilWidget("onSkipInviteCodeClick");
+}
+
+TEST_F(LoginTest, LeavingClosesTheFormAndItsToastAndDropsLateReplies) {
+  EnterPhone(devhost::Backend::kSamplePhone);
+  host().Hold({"getprofile"});
+  SignIn(kPassword);
+  Enter(devhost::LiveMessage(), "ProcedureLiveBroadcast");
+  ReplyWith("getprofile", {{"user_info", {{"sex", 1}}}});
+  Step(30);
+  EXPECT_EQ(State().procedure, "ProcedureLiveBroadcast");
+  EXPECT_FALSE(HasForm("LoginForm") || HasForm("LoadingForm"));
+}
+
+TEST_F(LoginTest, ComingBackToTheCodeRestartsOneCountdown) {
+  EnterPhone(devhost::Backend::kSamplePhone);
+  StepSeconds(10);
+  Press("OnPanelBackClick");
+  Fill("PhoneField", devhost::Backend::kSamplePhone);
+  Press("OnPhoneInputReadyClick");
+  StepSeconds(55);
+  EXPECT_FALSE(Shows("Resend"));
+  StepSeconds(6);
+  Press("Resend");
+  EXPECT_TRUE(ShowsText("Login_SmsCodeSuccess"));
+}
+
+TEST_F(LoginTest, RequestsAreSignedAndKeepTheirSidOrNameWhatIsMissing) {
+  const auto registration = [](LoginRequest& client, auto callback) {
+    client.userRegister("15550177", std::string(devhost::AccountService::kSmsCode), kPassword, "",
+                        std::string(devhost::AccountService::kDevicePassword), callback);
+  };
+  const auto sid = [] { return GameEntry::Base().Preferences().GetString("kRegistSid"); };
+  Start();
+  const auto [reply, error] = Outcome(registration);
+  ASSERT_TRUE(reply) << error.errorDescript;
+  EXPECT_EQ(reply->ret, 1);
+  const std::string first = sid();
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9]{1,4}[a-z]{5}corvane editor.{8}"));
+
+  Start();
+  Configuration& configuration = Service<Configuration>();
+  configuration.clientSecret.replace(0, 1, "_");
+  EXPECT_EQ(Outcome(registration).second.errorCode, 403);
+  EXPECT_EQ(sid(), first);
+  for (const auto& [setting, name] : {std::pair(&configuration.appSalt, "salt"),
+                                      {&configuration.accountHostWeb, "address"},
+                                      {&configuration.clientSecret, "secret"}}) {
+    setting->clear();
+    EXPECT_THAT(Outcome(registration).second.errorDescript, HasSubstr(name));
+  }
+}
+
+TEST(BirthdayTest, MustBeARealDayBeforeThisMonth) {
+  const auto accepted = [](const char* text) {
+    return InfoInputManager::verifyBirthDay(text, std::chrono::year(2026) / 6);
+  };
+  for (const char* text : {"2000-02-29", "2000/01/01", "2026-05-31", "0001-01-01"})
+    EXPECT_TRUE(accepted(text)) << text;
+  for (const char* text : {"2000-02-30", "1999-13-01", "1999-00-10", "2026-06-01", "2027-01-01",
+                           "0000-01-01", "2000-1-1", "abcd-01-01"})
+    EXPECT_FALSE(accepted(text)) << text;
+}
+
+TEST_F(LoginTest, EachButtonOfTheDeveloperFormReachesItsScene) {
+  options.developerEntry = true;
+  for (const auto& [button, procedure] : {std::pair("OnEnterMyPage", "ProcedurePinch"),
+                                          {"OnEnterNightClub", "ProcedurePinch"},
+                                          {"OnEnterOtherPage", "ProcedurePersonalShow"},
+                                          {"OnEnterLivePage", "ProcedureLiveBroadcast"},
+                                          {"OnEnterGiftPage", "ProcedureLiveGift"}}) {
+    Launch();
+    Settle("ProcedureMain");
+    EXPECT_EQ(SignedInUser().coinNumber(), 1000000000);
+    Fill("OtherUidField", "1002");
+    Fill("GiftIdField", "95071");
+    Tap(button);
+    Settle(procedure);
+    EXPECT_FALSE(HasForm("EditorDebugForm"));
+  }
+}
+
+}  // namespace
+}  // namespace corvane
