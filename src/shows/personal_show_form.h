@@ -60,7 +60,8 @@ class PersonalShowForm final : public ShowForm {
   void ShowButtons(Mode mode);
   void ApplyPose();
   /// Places an avatar and runs its action; nothing while it is not dressed.
-  static void SetRolePoseInfo(const CharacterDataExtension& roleExtension, int dirction, int poseId);
+  static void SetRolePoseInfo(const CharacterDataExtension& roleExtension, int dirction,
+                              int poseId);
 
   std::shared_ptr<CharacterDataExtension> _myExtension = std::make_shared<CharacterDataExtension>();
   std::shared_ptr<CharacterDataExtension> _otherExtension =

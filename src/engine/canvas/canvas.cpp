@@ -37,7 +37,9 @@ CanvasSurface& Canvas::Surface() {
 
 void Canvas::Describe(Fields& fields) {
   fields.Add("mode", mode,
-             {{"overlay", CanvasMode::Overlay}, {"camera", CanvasMode::Camera}, {"world", CanvasMode::World}});
+             {{"overlay", CanvasMode::Overlay},
+              {"camera", CanvasMode::Camera},
+              {"world", CanvasMode::World}});
   fields.Add("camera", camera);
   fields.Add("planeDistance", planeDistance);
   overrideSorting |= fields.Add("sortingOrder", sortingOrder);
@@ -54,8 +56,9 @@ void RegisterCanvasTypes() {
   RegisterComponent<UiRect>("Rect");
   RegisterComponent<UiImage>("Image");
   RegisterComponent<UiText>("Text");
-  RegisterComponents<Canvas, AlphaGroup, Clip, RawImage, HitArea, Gradient, Button, Slider, TextField,
-                     Row, Column, Grid, LayoutItem, AspectFit, ScrollView, RecyclingList>();
+  RegisterComponents<Canvas, AlphaGroup, Clip, RawImage, HitArea, Gradient, Button, Slider,
+                     TextField, Row, Column, Grid, LayoutItem, AspectFit, ScrollView,
+                     RecyclingList>();
 }
 
 }  // namespace corvane

@@ -23,11 +23,13 @@ struct Collector {
     const UiParts& parts = rect.Parts();
     if (parts.canvas && !parts.canvas->Enabled()) return;
     if (parts.canvas && parts.canvas->overrideSorting) sortingOrder = parts.canvas->sortingOrder;
-    if (IfEnabled(parts.alphaGroup)) placement.alpha *= std::clamp(parts.alphaGroup->alpha, 0.0f, 1.0f);
+    if (IfEnabled(parts.alphaGroup))
+      placement.alpha *= std::clamp(parts.alphaGroup->alpha, 0.0f, 1.0f);
     if (IfEnabled(parts.button)) placement.alpha *= parts.button->Alpha();
     if (IfEnabled(parts.clip) || IfEnabled(parts.scrollView)) {
       const UiBox bounds = placement.toPixels.Bounds(local);
-      placement.clip = placement.clip.Intersection({NearestPixel(bounds.min), NearestPixel(bounds.max)});
+      placement.clip =
+          placement.clip.Intersection({NearestPixel(bounds.min), NearestPixel(bounds.max)});
     }
     if (!parts.graphics.empty() || !parts.handlers.empty()) {
       AddItems({&rect, nullptr, AdjustToPixels(local, pixelsPerUnit), placement, sortingOrder});
@@ -53,7 +55,8 @@ struct Collector {
       toPixels.offset += NearestPixel(corner) - corner;
     }
     const UiParts& parts = item.rect->Parts();
-    if (parts.graphics.empty() && std::ranges::any_of(parts.handlers, &Component::Enabled)) Add(item);
+    if (parts.graphics.empty() && std::ranges::any_of(parts.handlers, &Component::Enabled))
+      Add(item);
     for (Graphic* graphic : parts.graphics) {
       item.graphic = graphic;
       if (graphic->Enabled()) Add(item);
@@ -78,7 +81,9 @@ void CollectItems(Canvas& root, Vec2 size, float pixelsPerUnit, bool clipToRoot,
 }
 
 void SortItems(std::vector<CanvasItem>& items) {
-  const auto key = [](const CanvasItem& item) { return std::pair(item.sortingOrder, item.sequence); };
+  const auto key = [](const CanvasItem& item) {
+    return std::pair(item.sortingOrder, item.sequence);
+  };
   if (!std::ranges::is_sorted(items, {}, key)) std::ranges::sort(items, {}, key);
 }
 

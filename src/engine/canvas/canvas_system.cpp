@@ -26,7 +26,8 @@ float ClipDepth(const CameraView& view, float distance) {
 /// How many pixels a unit of a world canvas takes, in steps, so that a moving camera does not have
 /// its text drawn anew in every frame.
 float WorldPixelsPerUnit(const CameraView& view, const Mat4& toClip) {
-  const float pixels = glm::length(Vec2(toClip[1]) * Vec2(view.size)) / 2 / std::max(toClip[3].w, 1e-3f);
+  const float pixels =
+      glm::length(Vec2(toClip[1]) * Vec2(view.size)) / 2 / std::max(toClip[3].w, 1e-3f);
   return std::exp2(std::ceil(std::log2(std::clamp(pixels, 1.0f / 16, 8.0f)) * 3) / 3);
 }
 
@@ -55,7 +56,9 @@ std::span<const CanvasItem> CanvasSystem::ScreenItems(CanvasMode mode) {
   return items_;
 }
 
-GlyphCache& CanvasSystem::Glyphs() { return glyphs_ ? *glyphs_ : glyphs_.emplace(Renderer().glyphs()); }
+GlyphCache& CanvasSystem::Glyphs() {
+  return glyphs_ ? *glyphs_ : glyphs_.emplace(Renderer().glyphs());
+}
 
 UiRenderer& CanvasSystem::Renderer() {
   return renderer_ ? *renderer_ : renderer_.emplace(Service<Screen>().width);
@@ -69,7 +72,8 @@ void CanvasSystem::Collect(const CameraView& view, std::vector<DrawItem>& items)
     if (canvas.mode == CanvasMode::World) {
       if (!view.Sees(object.layer)) continue;
       items.push_back({this, DrawQueue::Transparent, view.DepthOf(object.WorldPosition()), part});
-    } else if (view.camera == (canvas.camera ? canvas.camera.Get() : object.GetInParents<Camera>())) {
+    } else if (view.camera ==
+               (canvas.camera ? canvas.camera.Get() : object.GetInParents<Camera>())) {
       items.push_back({this, DrawQueue::Backdrop, canvas.planeDistance, part});
     }
   }
@@ -96,7 +100,8 @@ void CanvasSystem::Draw(Gpu& gpu, const CameraView& view, int part) {
 }
 
 void CanvasSystem::DrawOverlay(Gpu& gpu, glm::ivec2 size) {
-  UiDrawList& list = overlay_.Update(ScreenItems(CanvasMode::Overlay), ScreenPixelsPerUnit(), Renderer());
+  UiDrawList& list =
+      overlay_.Update(ScreenItems(CanvasMode::Overlay), ScreenPixelsPerUnit(), Renderer());
   Renderer().Draw(gpu, list, PixelsToClip(size, 0), Depth::Ignore);
 }
 

@@ -19,7 +19,7 @@ namespace corvane {
 /// The coverage of one glyph, valid until its face draws the next one.
 struct GlyphBitmap {
   glm::ivec2 size{0};
-  glm::ivec2 bearing{0};           ///< From the pen to the top left pixel, y up.
+  glm::ivec2 bearing{0};          ///< From the pen to the top left pixel, y up.
   std::span<const uint8_t> rows;  ///< Top row first, tightly packed.
 };
 

@@ -42,12 +42,14 @@ GlyphCache::Entry GlyphCache::FindOrAdd(uint64_t key, Draw draw) {
   const glm::vec2 size(bitmap.size);
   const glm::vec2 bottomLeft(bitmap.bearing.x, bitmap.bearing.y - bitmap.size.y);
   const glm::vec2 texel(at->x + 1, atlas_.size().y - (at->y + 1 + bitmap.size.y));
-  return found->second = {{bottomLeft, bottomLeft + size}, {texel / extent, (texel + size) / extent}};
+  return found->second = {{bottomLeft, bottomLeft + size},
+                          {texel / extent, (texel + size) / extent}};
 }
 
 GlyphCache::Entry GlyphCache::Find(FontFace& face, uint32_t glyph, float pixelSize, int shift) {
   const long size = std::lround(std::clamp(pixelSize, 1.0f, kLargestSize) * kSizesPerPixel);
-  const uint64_t key = uint64_t{glyph} << 32 | static_cast<uint64_t>(size << 16 | face.id() << 8 | shift);
+  const uint64_t key =
+      uint64_t{glyph} << 32 | static_cast<uint64_t>(size << 16 | face.id() << 8 | shift);
   return FindOrAdd(key, [&] {
     return face.Draw(glyph, static_cast<float>(size) / kSizesPerPixel,
                      static_cast<float>(shift) / kShiftsPerPixel);

@@ -22,7 +22,8 @@ void Gradient::Describe(Fields& fields) {
 const UiMesh& Graphic::CurrentMesh() {
   UiRect& rect = UiRect::Of(*this);
   const float pixelsPerUnit = ScreenPixelsPerUnit();
-  return UpdateMesh(AdjustToPixels(rect.LocalBox(), pixelsPerUnit), pixelsPerUnit, rect.Parts().gradient);
+  return UpdateMesh(AdjustToPixels(rect.LocalBox(), pixelsPerUnit), pixelsPerUnit,
+                    rect.Parts().gradient);
 }
 
 void Graphic::Describe(Fields& fields) {
@@ -50,7 +51,8 @@ const UiMesh& Graphic::UpdateMesh(const UiBox& box, float pixelsPerUnit, const G
 
 void Graphic::ApplyRamp(const Ramp& ramp) {
   for (UiVertex& vertex : mesh_.vertices) {
-    const Vec2 place = glm::clamp((Vec2(vertex.position) - seen_.box.min) / seen_.box.Size(), 0.0f, 1.0f);
+    const Vec2 place =
+        glm::clamp((Vec2(vertex.position) - seen_.box.min) / seen_.box.Size(), 0.0f, 1.0f);
     const Color tint = Lerp(ramp.first, ramp.second, ramp.vertical ? 1 - place.y : place.x);
     vertex.color = ToUiColor(Vec4(vertex.color) / 255.0f * Vec4(tint.r, tint.g, tint.b, tint.a));
   }
@@ -58,7 +60,8 @@ void Graphic::ApplyRamp(const Ramp& ramp) {
 
 UiBox AdjustToPixels(const UiBox& box, float pixelsPerUnit) {
   if (box.Empty()) return box;
-  return {box.min, box.min + glm::max(glm::round(box.Size() * pixelsPerUnit), 1.0f) / pixelsPerUnit};
+  return {box.min,
+          box.min + glm::max(glm::round(box.Size() * pixelsPerUnit), 1.0f) / pixelsPerUnit};
 }
 
 }  // namespace corvane

@@ -45,7 +45,8 @@ class Graphic : public Component {
   uint64_t MeshId() const { return meshId_; }
 
  protected:
-  /// Fills `mesh`, which is empty. `box` is the rectangle around the pivot, adjusted to whole pixels.
+  /// Fills `mesh`, which is empty. `box` is the rectangle around the pivot, adjusted to whole
+  /// pixels.
   virtual void BuildMesh(UiMesh& mesh, const UiBox& box) = 0;
   /// Asked before every draw: the place to compare fields with Watch.
   virtual void WatchFields() {}
@@ -89,7 +90,9 @@ class HitArea final : public Graphic {
   void BuildMesh(UiMesh& /*mesh*/, const UiBox& /*box*/) override {}
 };
 
-inline UiColor ToUiColor(const Color& color) { return ToUiColor(Vec4(color.r, color.g, color.b, color.a)); }
+inline UiColor ToUiColor(const Color& color) {
+  return ToUiColor(Vec4(color.r, color.g, color.b, color.a));
+}
 
 /// `box` with the same lowest corner and a size of whole pixels, at least one unless it is empty.
 UiBox AdjustToPixels(const UiBox& box, float pixelsPerUnit);

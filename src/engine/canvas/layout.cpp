@@ -9,8 +9,9 @@ namespace corvane {
 namespace {
 
 void AddAlign(Fields& fields, std::string_view name, LayoutAlign& align) {
-  fields.Add(name, align,
-             {{"start", LayoutAlign::Start}, {"center", LayoutAlign::Center}, {"end", LayoutAlign::End}});
+  fields.Add(
+      name, align,
+      {{"start", LayoutAlign::Start}, {"center", LayoutAlign::Center}, {"end", LayoutAlign::End}});
 }
 
 float Fraction(LayoutAlign align) { return static_cast<float>(align) / 2; }
@@ -84,7 +85,8 @@ void LineLayout::Measure(float innerWidth) {
   for (auto& [rect, size] : entries_) size.y = rect->PreferredHeight(size.x);
 }
 
-/// Spare length goes to the children that grow; a row takes missing length from those without a size.
+/// Spare length goes to the children that grow; a row takes missing length from those without a
+/// size.
 void LineLayout::ShareOut(float length) {
   const float spare = length - Extent(axis_);
   const auto weight = [&](const Entry& entry) {
@@ -102,7 +104,8 @@ void LineLayout::ShareOut(float length) {
 float LineLayout::Extent(int axis) const {
   float extent = axis == axis_ && !entries_.empty() ? -spacing : 0;
   for (const Entry& entry : entries_) {
-    extent = axis == axis_ ? extent + spacing + entry.size[axis] : std::max(extent, entry.size[axis]);
+    extent =
+        axis == axis_ ? extent + spacing + entry.size[axis] : std::max(extent, entry.size[axis]);
   }
   return extent;
 }
@@ -117,13 +120,14 @@ void Grid::Arrange(const UiBox& area) {
   const int count = Count();
   const int perRow = columns > 0 ? columns : std::max(count, 1);
   const Vec2 spare = area.Size() - ContentSize(count);
-  const Vec2 start = Vec2(padding.left, padding.top) + spare * Vec2(Fraction(align), columns > 0 ? 0 : 0.5f);
+  const Vec2 start =
+      Vec2(padding.left, padding.top) + spare * Vec2(Fraction(align), columns > 0 ? 0 : 0.5f);
   const auto place = [&](UiRect& rect, int index) {
     const Vec2 cell(index % perRow, index / perRow);
     rect.slot = FromTopLeft(area, start + cell * (cellSize + spacing), cellSize);
   };
   if (!window) {
-    for (int index = 0; UiRect* rect : Members()) place(*rect, index++);
+    for (int index = 0; UiRect * rect : Members()) place(*rect, index++);
     return;
   }
   for (int index = window->first; const Ref<SceneObject>& cell : window->cells) {
@@ -135,7 +139,8 @@ void Grid::Arrange(const UiBox& area) {
 int Grid::Count() { return window ? window->count : static_cast<int>(Members().size()); }
 
 Vec2 Grid::ContentSize(int count) const {
-  const Vec2 cells = columns > 0 ? Vec2(columns, (count + int64_t{columns} - 1) / columns) : Vec2(count, 1);
+  const Vec2 cells =
+      columns > 0 ? Vec2(columns, (count + int64_t{columns} - 1) / columns) : Vec2(count, 1);
   return glm::max(cells * (cellSize + spacing) - spacing, 0.0f) + padding.Total();
 }
 
@@ -164,7 +169,10 @@ Vec2 AspectFit::Fit(Vec2 size) const {
 void AspectFit::Describe(Fields& fields) {
   fields.Add("aspectRatio", aspectRatio);
   fields.Add("mode", mode,
-             {{"cover", Mode::Cover}, {"contain", Mode::Contain}, {"width", Mode::Width}, {"height", Mode::Height}});
+             {{"cover", Mode::Cover},
+              {"contain", Mode::Contain},
+              {"width", Mode::Width},
+              {"height", Mode::Height}});
 }
 
 }  // namespace corvane

@@ -32,7 +32,8 @@ template <class Handler>
 Component* FindHandlerAbove(SceneObject* object) {
   for (; object; object = object->Parent()) {
     for (const auto& component : object->Components()) {
-      if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) return component.get();
+      if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()))
+        return component.get();
     }
   }
   return nullptr;
@@ -62,8 +63,8 @@ class PointerTracker {
     return handler ? &handler->Object() : nullptr;
   }
 
-  static void Send(const Ref<SceneObject>& target, void (PointerHandler::*step)(const PointerEvent&),
-                   const PointerEvent& event) {
+  static void Send(const Ref<SceneObject>& target,
+                   void (PointerHandler::*step)(const PointerEvent&), const PointerEvent& event) {
     for (size_t i = 0; target && i < target->Components().size(); ++i) {
       Component& component = *target->Components()[i];
       auto* handler = dynamic_cast<PointerHandler*>(&component);
@@ -73,7 +74,8 @@ class PointerTracker {
   }
 
   DragHandler* Dragged() const {
-    return dragged_ && dragged_->IsActiveAndEnabled() ? dynamic_cast<DragHandler*>(dragged_.Get()) : nullptr;
+    return dragged_ && dragged_->IsActiveAndEnabled() ? dynamic_cast<DragHandler*>(dragged_.Get())
+                                                      : nullptr;
   }
 
   void Press(const PointerEvent& event) {
@@ -121,7 +123,8 @@ void Control::Describe(Fields& fields) { fields.Add("interactable", interactable
 
 void RaycastUi(Vec2 pixel, std::vector<SceneObject*>& hits, const SceneObject* within) {
   hits.clear();
-  const std::span<const CanvasItem> items = Service<CanvasSystem>().ScreenItems(CanvasMode::Overlay);
+  const std::span<const CanvasItem> items =
+      Service<CanvasSystem>().ScreenItems(CanvasMode::Overlay);
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     SceneObject* object = &item->rect->Object();
     if (!hits.empty() && hits.back() == object) continue;

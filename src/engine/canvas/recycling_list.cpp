@@ -55,11 +55,13 @@ std::pair<int, int> RecyclingList::WantedRange() {
   const double pitch = std::max(grid.cellSize[axis] + grid.spacing[axis], 1.0f);
   const double start = Offset() - (horizontal ? grid.padding.left : grid.padding.top);
   const auto indexOf = [&](double line) {
-    return static_cast<int>(std::clamp<double>(line * std::max(grid.columns, 1), 0, grid.window->count));
+    return static_cast<int>(
+        std::clamp<double>(line * std::max(grid.columns, 1), 0, grid.window->count));
   };
   // Half a line beyond each end, so that a cell has its pictures when it comes into view.
-  return {indexOf(std::floor(start / pitch - 0.5)),
-          indexOf(std::ceil((start + std::max(UiRect::Of(*this).Size()[axis], 0.0f)) / pitch + 0.5))};
+  return {
+      indexOf(std::floor(start / pitch - 0.5)),
+      indexOf(std::ceil((start + std::max(UiRect::Of(*this).Size()[axis], 0.0f)) / pitch + 0.5))};
 }
 
 void RecyclingList::Sync() {
@@ -88,8 +90,10 @@ void RecyclingList::Keep(int first, int end) {
   const int oldFirst = std::exchange(window.first, first);
   std::vector<Ref<SceneObject>> old(static_cast<size_t>(end - first));
   old.swap(window.cells);
-  for (int index = std::max(first, oldFirst); index < std::min<long>(end, oldFirst + std::ssize(old)); ++index) {
-    std::swap(window.cells[static_cast<size_t>(index - first)], old[static_cast<size_t>(index - oldFirst)]);
+  for (int index = std::max(first, oldFirst);
+       index < std::min<long>(end, oldFirst + std::ssize(old)); ++index) {
+    std::swap(window.cells[static_cast<size_t>(index - first)],
+              old[static_cast<size_t>(index - oldFirst)]);
   }
   for (const Ref<SceneObject>& cell : old) {
     if (cell && owner_) cellSource_->ReturnObject(*cell);

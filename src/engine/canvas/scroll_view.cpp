@@ -13,7 +13,7 @@ namespace corvane {
 namespace {
 
 // Speeds are units a second, times seconds.
-constexpr float kCoastTime = 0.4f;       ///< In which a fling loses 63% of its speed.
+constexpr float kCoastTime = 0.4f;  ///< In which a fling loses 63% of its speed.
 constexpr float kSpringTime = 0.09f;
 constexpr float kVelocityMemory = 0.04f;
 constexpr float kRestSpeed = 12;

@@ -19,7 +19,8 @@ struct FieldFocus {
 };
 
 size_t CountCodePoints(std::u16string_view text) {
-  return static_cast<size_t>(std::ranges::count_if(text, [](char16_t c) { return !U16_IS_TRAIL(c); }));
+  return static_cast<size_t>(
+      std::ranges::count_if(text, [](char16_t c) { return !U16_IS_TRAIL(c); }));
 }
 
 /// The code units of the first `count` code points.
@@ -58,8 +59,10 @@ void TextField::PressKey(std::u16string_view key) {
     const size_t length = U16_IS_TRAIL(text[caret_ - 1]) ? 2 : 1;
     return Change(text.erase(caret_ - length, length), caret_ - length);
   }
-  const bool full = characterLimit > 0 && CountCodePoints(text) >= static_cast<size_t>(characterLimit);
-  const bool allowed = !key.empty() && (digitsOnly ? key[0] >= u'0' && key[0] <= u'9' : key[0] >= u' ');
+  const bool full =
+      characterLimit > 0 && CountCodePoints(text) >= static_cast<size_t>(characterLimit);
+  const bool allowed =
+      !key.empty() && (digitsOnly ? key[0] >= u'0' && key[0] <= u'9' : key[0] >= u' ');
   if (allowed && !full) Change(text.insert(caret_, key), caret_ + key.size());
 }
 
@@ -71,7 +74,8 @@ void TextField::Describe(Fields& fields) {
   fields.Add("characterLimit", characterLimit);
   fields.Add("digitsOnly", digitsOnly);
   fields.Add("password", password);
-  fields.Add("keyboard", keyboard, {{"default", KeyboardType::Default}, {"number", KeyboardType::NumberPad}});
+  fields.Add("keyboard", keyboard,
+             {{"default", KeyboardType::Default}, {"number", KeyboardType::NumberPad}});
   fields.AddCustom("text", [this](const FieldValue& value) { SetText(value.Text()); });
   fields.Add("onValueChanged", onValueChanged);
 }
@@ -105,13 +109,15 @@ void TextField::MoveCaret(size_t caret) {
 void TextField::Show() {
   if (!label) return;
   label->text = shown_;
-  UiText::Editing& editing = label->editing ? *label->editing : label->editing.emplace(UiText::Editing{});
+  UiText::Editing& editing =
+      label->editing ? *label->editing : label->editing.emplace(UiText::Editing{});
   editing.placeholder = placeholder;
   editing.placeholderColor = placeholderColor;
   editing.caret = static_cast<uint32_t>(
       password ? CountCodePoints(std::u16string_view(text_).substr(0, caret_)) : caret_);
-  editing.caretVisible = FocusedTextField() == this &&
-                         std::fmod(Service<Time>().unscaledNow - blinkStart_, kBlinkPeriod) < kBlinkPeriod / 2;
+  editing.caretVisible =
+      FocusedTextField() == this &&
+      std::fmod(Service<Time>().unscaledNow - blinkStart_, kBlinkPeriod) < kBlinkPeriod / 2;
 }
 
 TextField* FocusedTextField() { return Service<FieldFocus>().field.Get(); }

@@ -44,7 +44,7 @@ struct PlacedText {
   std::vector<PlacedGlyph> glyphs;  ///< Line by line, left to right.
   float size = 0;                   ///< The size after shrinking.
   glm::vec2 origin{0};              ///< Where the first line starts, also when it is empty.
-  bool cut = false;  ///< Whether an ellipsis stands for some of it.
+  bool cut = false;                 ///< Whether an ellipsis stands for some of it.
 };
 
 /// Breaks one text into lines and places them. It is shaped once and can be placed many times.

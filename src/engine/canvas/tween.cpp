@@ -91,7 +91,8 @@ void StepTweens() {
     tween.apply(*tween.rect, progress, std::exchange(tween.progress, progress));
     if (!done) continue;
     tween.rect = nullptr;
-    if (const auto onComplete = std::move(tween.options.onComplete)) RunGuarded("tween", onComplete);
+    if (const auto onComplete = std::move(tween.options.onComplete))
+      RunGuarded("tween", onComplete);
   }
   std::erase_if(running, [](const Tween& tween) { return !tween.rect; });
 }

@@ -31,7 +31,9 @@ uint32_t UiText::CaretAt(float x) {
   if (text.empty()) return 0;
   const UiBox area = padding.Inside(UiRect::Of(*this).LocalBox());
   const PlacedText& placed = Place(area);
-  const auto distance = [&](uint32_t at) { return std::abs(area.min.x + slide_ + CaretX(placed, at) - x); };
+  const auto distance = [&](uint32_t at) {
+    return std::abs(area.min.x + slide_ + CaretX(placed, at) - x);
+  };
   auto nearest = static_cast<uint32_t>(ToUtf16(text).size());
   for (const PlacedGlyph& candidate : placed.glyphs) {
     if (distance(candidate.glyph.cluster) < distance(nearest)) nearest = candidate.glyph.cluster;
@@ -50,12 +52,19 @@ void UiText::Describe(Fields& fields) {
   fields.Add("wrap", style.wrap);
   fields.Add("lineHeight", style.lineHeight);
   fields.Add("align", style.align,
-             {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right},
-              {"start", TextAlign::Start}, {"end", TextAlign::End}});
+             {{"left", TextAlign::Left},
+              {"center", TextAlign::Center},
+              {"right", TextAlign::Right},
+              {"start", TextAlign::Start},
+              {"end", TextAlign::End}});
   fields.Add("verticalAlign", style.verticalAlign,
-             {{"top", VerticalAlign::Top}, {"middle", VerticalAlign::Middle}, {"bottom", VerticalAlign::Bottom}});
+             {{"top", VerticalAlign::Top},
+              {"middle", VerticalAlign::Middle},
+              {"bottom", VerticalAlign::Bottom}});
   fields.Add("overflow", style.overflow,
-             {{"shrink", TextOverflow::Shrink}, {"ellipsis", TextOverflow::Ellipsis}, {"visible", TextOverflow::Visible}});
+             {{"shrink", TextOverflow::Shrink},
+              {"ellipsis", TextOverflow::Ellipsis},
+              {"visible", TextOverflow::Visible}});
   fields.Add("padding", padding);
   fields.Add("shadow", shadow);
 }
@@ -97,7 +106,8 @@ const PlacedText& UiText::Place(const UiBox& area) {
 
 void UiText::BuildMesh(UiMesh& mesh, const UiBox& box) {
   mesh.shading = UiShading::Glyphs;
-  // The true size, not the one in whole pixels: a rectangle that was fitted to the text must hold it.
+  // The true size, not the one in whole pixels: a rectangle that was fitted to the text must hold
+  // it.
   UiBox area = padding.Inside(box);
   const float rounding = 0.5f / PixelsPerUnit();
   area = {area.min - Vec2(0, rounding), area.max + Vec2(rounding, 0)};
@@ -127,17 +137,21 @@ void UiText::AddGlyphs(UiMesh& mesh, const PlacedText& placed, const UiBox& box,
     const float shifts = std::round(exact.x * GlyphCache::kShiftsPerPixel);
     const Vec2 pixel(std::floor(shifts / GlyphCache::kShiftsPerPixel), std::round(exact.y));
     const auto shift = static_cast<int>(shifts - pixel.x * GlyphCache::kShiftsPerPixel);
-    const GlyphCache::Entry entry = cache.Find(*glyph.face, glyph.index, placed.size * pixels, shift);
+    const GlyphCache::Entry entry =
+        cache.Find(*glyph.face, glyph.index, placed.size * pixels, shift);
     if (entry.pixels.Empty()) continue;
-    mesh.AddQuad({box.min + (pixel + entry.pixels.min) / pixels, box.min + (pixel + entry.pixels.max) / pixels},
+    mesh.AddQuad({box.min + (pixel + entry.pixels.min) / pixels,
+                  box.min + (pixel + entry.pixels.max) / pixels},
                  ToUiColor(tint), entry.uv);
   }
 }
 
 void UiText::AddCaret(UiMesh& mesh, const PlacedText& placed, Vec2 origin) const {
   const Vec2 foot = origin + Vec2(CaretX(placed, editing->caret), placed.origin.y);
-  const UiBox caret{foot + Vec2(0, kCaretBottom) * placed.size, foot + Vec2(kCaretWidth, kCaretTop) * placed.size};
-  mesh.AddQuad(AdjustToPixels(caret, PixelsPerUnit()), ToUiColor(color), Service<CanvasSystem>().Glyphs().Solid());
+  const UiBox caret{foot + Vec2(0, kCaretBottom) * placed.size,
+                    foot + Vec2(kCaretWidth, kCaretTop) * placed.size};
+  mesh.AddQuad(AdjustToPixels(caret, PixelsPerUnit()), ToUiColor(color),
+               Service<CanvasSystem>().Glyphs().Solid());
 }
 
 }  // namespace corvane

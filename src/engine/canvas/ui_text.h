@@ -49,7 +49,8 @@ class UiText final : public Graphic {
   bool ShowsPlaceholder() const { return editing && text.empty(); }
   TextLayout& Shaped();
   const PlacedText& Place(const UiBox& area);
-  void AddGlyphs(UiMesh& mesh, const PlacedText& placed, const UiBox& box, Vec2 origin, Color tint) const;
+  void AddGlyphs(UiMesh& mesh, const PlacedText& placed, const UiBox& box, Vec2 origin,
+                 Color tint) const;
   void AddCaret(UiMesh& mesh, const PlacedText& placed, Vec2 origin) const;
 
   TextLayout layout_;

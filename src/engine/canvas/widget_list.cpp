@@ -42,8 +42,9 @@ std::vector<WidgetInfo> ListWidgets() {
       if (box.Empty()) continue;
       if (widgets.empty() || widgets.back().object != &item.rect->Object()) {
         const Vec2 size = glm::round(box.Size());
-        widgets.push_back({&item.rect->Object(),
-                           {std::round(box.min.x), std::round(screenHeight - box.max.y), size.x, size.y}});
+        widgets.push_back(
+            {&item.rect->Object(),
+             {std::round(box.min.x), std::round(screenHeight - box.max.y), size.x, size.y}});
       }
       NoteGraphic(item.graphic, widgets.back());
     }

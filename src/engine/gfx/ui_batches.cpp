@@ -149,7 +149,8 @@ void UiBatches::AddShape(Quad quad, State state, std::span<const UiVertex, 4> so
   State shaped = state;
   shaped.program = state.program == Program::Picture ? Program::PictureShape : Program::Shape;
 
-  // Only a frame needs the shape's shader: the middle of a border is empty, and that of a fill plain.
+  // Only a frame needs the shape's shader: the middle of a border is empty, and that of a fill
+  // plain.
   const float depth = IsBorder(first) ? border : 0;
   constexpr float kCornerCut = 0.3f;
   const glm::vec2 core = half - depth - std::max(radius - depth, 0.0f) * kCornerCut - softness;
@@ -176,8 +177,8 @@ void UiBatches::AddQuad(Quad quad, State state, const UiPlacement& placement) {
     quad = Part(quad, FractionsInside(bounds, quad[0].position, quad[2].position));
   }
 
-  const bool covers = state.program == Program::Color ||
-                      (state.program == Program::Picture && state.texture && state.texture->Opaque());
+  const bool covers = state.program == Program::Color || (state.program == Program::Picture &&
+                                                          state.texture && state.texture->Opaque());
   if (covers && Area(bounds) >= kLargeArea &&
       std::ranges::all_of(quad, [](const Vertex& v) { return v.color.a > 0.999f; })) {
     state.blend = Blend::Opaque;
