@@ -141,8 +141,10 @@ vec3 KeepSupple(vec3 p) {
   const float fromJoint =
       PastArmpit(p) > 0 ? FromShoulder(p).x - kElbow : p.y - RestPosition(kCalf).y;
   const float bellows = 0.0045f * Bump(fromJoint, 0.085f);
+  const float armpit = 0.004f * Bump(PastArmpit(p), 0.06f) * Bump(p.y - 1.13f, 0.12f);
   return p + 0.002f * glm::sin(vec3(p.y, p.y + p.x, p.y - 0.03f) * 52.0f) +
-         bellows * vec3(std::cos(fromJoint * 120), 0, std::sin(fromJoint * 120));
+         bellows * vec3(std::cos(fromJoint * 120), 0, std::sin(fromJoint * 120)) +
+         armpit * vec3(0, std::cos(p.z * 110), std::sin(PastArmpit(p) * 130));
 }
 
 Anatomy::Anatomy(Gender gender)
@@ -231,7 +233,9 @@ Skin Anatomy::Weights(vec3 p) const {
   const Skin trunk = TrunkWeights(p, glm::mix(0.001f, 0.04f, Ramp(0.66f, 0.74f, p.y)));
   const float down = FromShoulder(p).x;
   const float blend = glm::mix(0.026f, 0.05f, Ramp(1.1f, 1.22f, p.y));
-  const float share = Ramp(-blend, blend, PastArmpit(p)) * Ramp(-0.07f, 0.05f, down);
+  // A man's broader chest pushes the armpit of his clothes outwards.
+  const float armpit = female_ ? 0 : 0.013f * Ramp(1.22f, 1.12f, p.y);
+  const float share = Ramp(-blend, blend, PastArmpit(p) - armpit) * Ramp(-0.07f, 0.05f, down);
   if (share == 0) return trunk;
   const Skin arm = ArmWeights(LeftSide(p));
   return Mix(trunk, p.x < 0 ? OnRight(arm) : arm, share);

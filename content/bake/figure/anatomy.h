@@ -54,7 +54,7 @@ class Anatomy {
   std::vector<vec2> armRadii_;
 };
 
-/// A warp for `Simplify` that ripples limbs, most at elbows and knees, so that they keep triangles
+/// A warp for `Simplify` that ripples limbs, most at their joints, so that they keep triangles
 /// to bend with.
 vec3 KeepSupple(vec3 p);
 

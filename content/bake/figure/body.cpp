@@ -17,18 +17,27 @@ vec3 Emphasis(const Vertex& vertex) {
   return KeepSupple(p) + (p - wrist) * 0.2f * hand + vertex.normal * ripple;
 }
 
-/// Negative where the underwear is: shorts, and for women a cropped top.
+/// How far the skin is sunk round the armpit, where cloth folds inwards as the arm moves.
+float ArmpitHollow(vec3 p, bool female) {
+  return female ? 0.007f * Bump(PastArmpit(p) + 0.035f, 0.06f) * Bump(p.y - 1.11f, 0.08f)
+                : 0.02f * Bump(PastArmpit(p) + 0.025f, 0.085f) * Bump(p.y - 1.125f, 0.13f);
+}
+
+/// Negative where the underwear is: shorts, with a cropped top for women and a vest for men, whose
+/// short sleeves read as shadow where a twisted sleeve folds through them.
 float Underwear(vec3 p, bool female) {
   const float shorts = std::max(std::abs(p.y - 0.785f) - 0.115f, std::abs(p.x) - 0.2f);
   const float top = std::max(std::abs(p.y - 1.115f) - 0.062f, std::abs(p.x) - 0.126f);
-  return female ? std::min(shorts, top) : shorts;
+  const float vest = std::max({0.85f - p.y, (p.y - 1.125f) * 0.5f - std::abs(p.x) * 0.87f,
+                               std::min(PastArmpit(p), FromShoulder(p).x - 0.1f)});
+  return std::min(shorts, female ? top : vest);
 }
 
 }  // namespace
 
 std::vector<Mesh> BodyMeshes(Gender gender, const Json& skinSettings) {
   const Anatomy anatomy(gender);
-  const Field body = [&](vec3 p) { return anatomy.Body(p); };
+  const Field body = [&](vec3 p) { return anatomy.Body(p) + ArmpitHollow(p, anatomy.Female()); };
   Surface skin = Polygonise(body, {{-0.6f, 0, -0.15f}, {0.6f, 1.45f, 0.17f}}, 0.003f,
                             [](vec3 p) { return p.y - 1.43f; });
   Simplify(skin, kTriangles, Emphasis);

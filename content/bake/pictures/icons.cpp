@@ -83,11 +83,11 @@ Image BackgroundIcon(const Studio& studio, const Decoration& item) {
 View FeatureView(const Decoration& item) {
   switch (item.slot) {
     case Slot::Nose:
-      return {{0, 1.472f, -0.16f}, 0.078f, 36};
+      return {{0, 1.461f, -0.16f}, 0.066f, 30};
     case Slot::Mouth:
       return {{0, 1.428f, -0.14f}, 0.105f};
     case Slot::Ear:
-      return {{0.17f, 1.505f, 0}, 0.15f, 74};
+      return {{0.17f, 1.495f, 0.008f}, 0.13f, 74};
     case Slot::Eyebrow:
       return {{0.07f, 1.54f, -0.13f}, 0.145f, 12};
     default:
@@ -129,7 +129,7 @@ void AddIcons(Files& files, Studio& studio) {
   for (const Decoration& item : studio.Catalogue()) {
     if (item.shown) AddPicture(files, IconPath(item), ItemIcon(studio, item));
   }
-  if (!std::filesystem::exists(studio.Pack() / TablePath("Pose"))) return;
+
   const auto poses = ReadTable<DRPose>(studio.Pack(), "Pose");
   for (const DRPose& pose : poses.Rows()) {
     AddPicture(files, PoseIconPath(pose.AssetName),

@@ -267,7 +267,7 @@ void Blazer(Garment& g) {
                        {-0.1f, 1.0f}});
   });
   AddPatch(g, shirt, tie, silk, {}, 0.004f);
-  AddCollar(g, shirt, Plain(kWhite), 0.028f, 0.004f, 0.005f);
+  AddCollar(g, CutTop(g, {.drape = 0.7f, .lift = 0.001f}), Plain(kWhite), 0.03f, 0.004f, 0.005f);
   AddButtons(g, jacket, {0, 0.985f}, {0, 0.93f}, 2, kBrass);
 }
 
