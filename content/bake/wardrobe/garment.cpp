@@ -25,11 +25,11 @@ struct Budget {
 Budget BudgetOf(Slot slot) {
   switch (slot) {
     case Slot::Top:
-      return {5200, 1024};
+      return {5050, 1024};
     case Slot::Bottom:
       return {2600, 768};
     case Slot::Dress:
-      return {7800, 1024};
+      return {7650, 1024};
     default:
       return {1250, 512};
   }
