@@ -27,6 +27,9 @@ void SocialApp::Frame(double seconds) {
   if (live_ && tracking_) Send(FaceMessage(PerformFace(liveSeconds_ += seconds)));
   host_.backend().AdvanceClock(seconds);
   host_.module().Frame(seconds);
+  if (const std::string page = host_.module().TakeWebPage(); !page.empty()) {
+    fmt::print(stderr, "corvane-host: an app would now show {}\n", page);
+  }
 }
 
 void SocialApp::Open(Scene scene) {

@@ -141,6 +141,9 @@ class CORVANE_EXPORT Module {
   /// key. False when no field has the focus.
   bool Type(std::string_view text) noexcept;
   Keyboard WantedKeyboard() const noexcept;
+  /// The address of the page (terms, privacy) that the user has asked for since the last call, for
+  /// the host to show; empty when there is none.
+  std::string TakeWebPage() noexcept;
 
   /// Fills `samples` with the next interleaved stereo frames of the module's sound.
   void MixAudio(std::span<std::int16_t> samples, int sampleRate) noexcept;

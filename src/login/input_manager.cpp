@@ -1,5 +1,7 @@
 #include "login/input_manager.h"
 
+#include <algorithm>
+
 #include "engine/scene/fields.h"
 #include "login/info_input_manager.h"
 #include "login/input_panels.h"
@@ -16,6 +18,7 @@ void InputManager::Describe(Fields& fields) {
   fields.Add("_smsCodeIFReal", _smsCodeIFReal);
   for (size_t i = 0; i < smsCodeBoxes_.size(); ++i)
     fields.Add(fmt::format("_smsCodeIF{}", i + 1), smsCodeBoxes_[i]);
+  fields.Add("codeCursor", codeCursor_);
   fields.Add("_resendButton", _resendButton);
   fields.Add("_phooneAreaButtn", _phooneAreaButtn);
   fields.Add("_platformPanel", _platformPanel);
@@ -115,6 +118,14 @@ void InputManager::smsCodeTextFieldValueChanged(const std::string& code) {
     smsCodeBoxes_[i]->text = i < code.size() ? code.substr(i, 1) : "";
   if (code.size() >= smsCodeBoxes_.size())
     _loginController.onSmsCodeInput(code, validPhone, _passwordIF->Text());
+}
+
+void InputManager::PlaceCodeCursor() {
+  codeCursor_->SetActive(_smsCodeIFReal == FocusedTextField());
+  const auto next = std::find_if(smsCodeBoxes_.begin(), smsCodeBoxes_.end() - 1,
+                                 [](const auto& box) { return box->text.empty(); });
+  SceneObject& box = (*next)->Object();
+  if (codeCursor_->Parent() != &box) codeCursor_->SetParent(&box);
 }
 
 void InputManager::OnLoginComplete(bool success, bool hasRegisted) {

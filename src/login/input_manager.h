@@ -39,6 +39,7 @@ class InputManager : public Component {
   void Describe(Fields& fields) override;
   void OnWake() override;
   void OnStart() override { _AppleButton->SetActive(false); }
+  void OnFrame() override { PlaceCodeCursor(); }
   void OnDisable() override { _loginController.Abandon(); }
 
   std::string validPhone;  ///< The dial code's digits, then the number.
@@ -47,10 +48,12 @@ class InputManager : public Component {
   void Push(SceneObject& panel);
   void ClearFields();
   void ShowCountdown();
+  void PlaceCodeCursor();
 
   Ref<TextField> _phoneInputField;
   Ref<TextField> _smsCodeIFReal;  // Unseen: it takes the typing for the boxes.
   std::array<Ref<UiText>, 4> smsCodeBoxes_;
+  Ref<SceneObject> codeCursor_;  // Marks the box that the next key fills.
   Ref<Button> _resendButton;
   Ref<Button> _phooneAreaButtn;
   Ref<SceneObject> _platformPanel;

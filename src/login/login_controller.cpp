@@ -34,7 +34,10 @@ void LoginController::onPhoneInputForSendSMSCode(const std::string& phoneNum, Co
     if (error) {
       LoginSteps::ShowTip("Service_Error");
       registCB(false, false);
-      return MetaLog::Log("checkPhoneIsExit failed");
+      MetaLog::Log("checkPhoneIsExit failed");
+      // A missing start option is the embedder's fault, and this is where it first shows.
+      if (error->errorCode == WebError::ParameterError) MetaLog::LogError(error->errorDescript);
+      return;
     }
     _userHasRegisted = reply->getCode() == LoginCode::ACCOUNT_EMAIL_HAS_REGISTED ||
                        reply->getCode() == LoginCode::KRVAccountErrorCodeHasRegister;

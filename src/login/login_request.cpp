@@ -1,5 +1,6 @@
 #include "login/login_request.h"
 
+#include <fmt/ranges.h>
 #include <unicode/ucurr.h>
 #include <unicode/uloc.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "shell/link/procedure_base.h"
 #include "ui/ugui_form.h"
@@ -17,9 +18,18 @@ class ProcedureLogin : public ProcedureBase {
   std::optional<int> _loginFormID;
 };
 
+/// The page that the user has asked to read, until the embedder takes it; a service.
+struct WantedWebPage {
+  std::string url;
+};
+
 /// Holds the panels of an `InputManager`.
 class LoginForm : public UGuiForm {
  public:
+  void OnTermsClick();
+  void OnPrivacyClick();
+
+  void Describe(Fields& fields) override;
   void OnOpen(const UserData& userData) override;
 };
 

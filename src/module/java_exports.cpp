@@ -95,6 +95,14 @@ CORVANE_NATIVE(jint, Corvane_nativeWantedKeyboard)(JNIEnv*, jclass, jlong handle
   return static_cast<jint>(ModuleOf(handle).WantedKeyboard());
 }
 
+CORVANE_NATIVE(jstring, Corvane_nativeTakeWebPage)(JNIEnv* jni, jclass, jlong handle) {
+  const JavaEnv env(jni);
+  return env.Enter([&]() -> jstring {
+    const std::string url = ModuleOf(handle).TakeWebPage();
+    return url.empty() ? nullptr : env.ToJava(url);
+  });
+}
+
 CORVANE_NATIVE(void, Corvane_nativeMixAudio)
 (JNIEnv* jni, jclass, jlong handle, jshortArray samples, jint sampleRate) {
   const JavaEnv env(jni);

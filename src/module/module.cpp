@@ -16,6 +16,7 @@
 #include "engine/scene/screen.h"
 #include "framework/framework.h"
 #include "framework/sound_manager.h"
+#include "login/procedure_login.h"
 #include "module/assembly.h"
 #include "module/inspection.h"
 #include "shell/link/host_transport.h"
@@ -141,6 +142,10 @@ Keyboard Module::WantedKeyboard() const noexcept {
   if (!field) return Keyboard::Hidden;
   if (field->password) return Keyboard::Password;
   return field->keyboard == KeyboardType::NumberPad ? Keyboard::Number : Keyboard::Text;
+}
+
+std::string Module::TakeWebPage() noexcept {
+  return AskGuarded("web page", [] { return std::exchange(Service<WantedWebPage>().url, {}); });
 }
 
 void Module::MixAudio(std::span<std::int16_t> samples, int sampleRate) noexcept {

@@ -1,4 +1,8 @@
+#include <cstdlib>
+
 #include "backend/account_service.h"
+#include "data/constant.h"
+#include "engine/canvas/widget_list.h"
 #include "engine/core/services.h"
 #include "engine/io/files.h"
 #include "login/info_input_manager.h"
@@ -6,7 +10,9 @@
 #include "shell/core/const.h"
 #include "shell/core/game_entry.h"
 #include "shell/core/user_account.h"
+#include "shell/link/procedure_base.h"
 #include "support/flow_test.h"
+#include "support/wire_tap.h"
 
 namespace corvane {
 namespace {
@@ -170,6 +176,80 @@ TEST_F(LoginTest, LeavingClosesTheFormAndItsToastAndDropsLateReplies) {
   EXPECT_FALSE(HasForm("LoginForm") || HasForm("LoadingForm"));
 }
 
+TEST_F(LoginTest, AKnownUserStartsAtTheNicknameAndCanRetryAFailedPage) {
+  Enter(devhost::EditorMessage(), "ProcedurePinch");
+  ProcedureBase::Current().ChangeToScene(Constant::Scenes::LoginScene, ProcedureId::Login);
+  Settle("ProcedureLogin");
+  host().Hold({"editprofile"});
+  Answer("Robin");
+  FailRequest("editprofile");
+  Step(20);
+  EXPECT_GT(Find("request error!").y, Find("ProfileField").y);
+  host().Hold({});
+  Press("onGoClick");
+  EXPECT_TRUE(ShowsText("Login_Input_Birthday"));
+  Press("onBackClick");
+  EXPECT_TRUE(ShowsText("Login_Input_NickName"));
+  EXPECT_FALSE(Shows("onBackClick") || Shows("onSkipInviteCodeClick"));
+}
+
+TEST_F(LoginTest, EachLinkHandsItsPageToTheHostOnce) {
+  OpenLogin();
+  for (const auto& [link, page] :
+       {std::pair("OnTermsClick", "terms.html"), {"OnPrivacyClick", "privacy.html"}}) {
+    Tap(link);
+    EXPECT_EQ(host().module().TakeWebPage(), backend().Url() + "/protocol/" + page);
+    EXPECT_EQ(host().module().TakeWebPage(), "");
+  }
+}
+
+TEST_F(LoginTest, AMissingStartOptionIsNamedToTheHost) {
+  options.adjust = [](api::StartOptions& start) { start.account.appSalt.clear(); };
+  EnterPhone(devhost::Backend::kSamplePhone);
+  EXPECT_TRUE(ShowsText("Service_Error") && Shows("PhoneField"));
+  EXPECT_THAT(TakeProblems(), testing::ElementsAre(HasSubstr("app salt")));
+}
+
+class LoginLanguageTest : public LoginTest, public testing::WithParamInterface<int> {
+ protected:
+  void ExpectReadable(std::string_view panel) {
+    for (const WidgetInfo& widget : ListWidgets()) {
+      if (!widget.text) continue;
+      EXPECT_FALSE(widget.textIsCut || Contains(*widget.text, "Login_")) << *widget.text;
+      if (widget.object->GetInParents<TextField>()) {
+        EXPECT_LT(widget.rect.Max().y, options.height / 2) << "under the keyboard in " << panel;
+      }
+    }
+    if (std::getenv("CORVANE_SHOTS")) Screenshot(fmt::format("login_{}_{}", GetParam(), panel));
+  }
+};
+
+TEST_P(LoginLanguageTest, NoTextIsMissingOrCutAndNoFieldLiesLow) {
+  options.language = GetParam();
+  OpenLogin();
+  StepSeconds(3);
+  ExpectReadable("1_start");
+  Press("OnPhoneClick");
+  Type("5550199");
+  ExpectReadable("2_phone");
+  Press("OnPhoneInputReadyClick");
+  Fill("PasswordField", kPassword);
+  Fill("CodeField", "12");
+  ExpectReadable("3_code");
+  Type("34");
+  StepSeconds(4);
+  ExpectReadable("4_invite");
+  Press("onSkipInviteCodeClick");
+  Answer(SampleUser("1001").nickname);
+  ExpectReadable("5_nickname");
+  Answer("Robin");
+  ExpectReadable("6_birthday");
+  Answer("20000229");
+  ExpectReadable("7_gender");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LoginLanguageTest, testing::Range(1, 9));
+
 TEST_F(LoginTest, ComingBackToTheCodeRestartsOneCountdown) {
   EnterPhone(devhost::Backend::kSamplePhone);
   StepSeconds(10);
@@ -207,6 +287,28 @@ TEST_F(LoginTest, RequestsAreSignedAndKeepTheirSidOrNameWhatIsMissing) {
     setting->clear();
     EXPECT_THAT(Outcome(registration).second.errorDescript, HasSubstr(name));
   }
+}
+
+TEST_F(LoginTest, ASignInKeepsTheOrderOfItsHeadersAndFieldsAndLeavesTheCodeOut) {
+  options.language = 5;  // A Japanese device.
+  EnterPhone("123");
+  WireTap service;
+  Service<Configuration>().accountHostWeb = service.Url();
+  SignIn(kPassword);
+
+  const auto field = [](std::string_view name, std::string_view value) {
+    return fmt::format("name=\"{}\"\r\n\r\n{}\r\n[^\"]*", name, value);
+  };
+  EXPECT_THAT(
+      service.Request(),
+      testing::MatchesRegex("POST /1/cgi/login .*\r\nappversion: 4.4.5\r\nver: 4.4.5\r\n"
+                            "deviceid: corvane editor\r\ndevid: corvane editor\r\nappid: 135301\r\n"
+                            "appstyle: zorvik\r\ndevtype: android\r\nsid: [^\r]+\r\n"
+                            "sig: [-_A-Za-z0-9]{27}\r\n[^\"]*" +
+                            field("name", "1123") + field("password", kPassword) +
+                            field("code", "") + field("extra", "userinfo") + field("geo", "JPY") +
+                            field("tongdun_black_box", "corvane editor")));
+  EXPECT_TRUE(ShowsText("Login_Failed")) << "the service hung up";
 }
 
 TEST(BirthdayTest, MustBeARealDayBeforeThisMonth) {

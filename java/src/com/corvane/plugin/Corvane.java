@@ -101,6 +101,11 @@ public final class Corvane implements AutoCloseable {
     return Keyboard.values()[nativeWantedKeyboard(handle())];
   }
 
+  /** The page (terms, privacy) that the user has asked for since the last call, or null. */
+  public String takeWebPage() {
+    return nativeTakeWebPage(handle());
+  }
+
   /** Fills {@code samples} with the next interleaved stereo frames of the module's sound. */
   public void mixAudio(short[] samples, int sampleRate) {
     nativeMixAudio(handle(), samples, sampleRate);
@@ -146,6 +151,7 @@ public final class Corvane implements AutoCloseable {
   private static native boolean nativeType(long module, String text);
   private static native boolean nativeIsCallingBridge(long module);
   private static native int nativeWantedKeyboard(long module);
+  private static native String nativeTakeWebPage(long module);
   private static native void nativeMixAudio(long module, short[] samples, int sampleRate);
   private static native byte[] nativeScreenshot(long module);
 }

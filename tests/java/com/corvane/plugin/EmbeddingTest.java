@@ -64,6 +64,7 @@ public final class EmbeddingTest {
     module.onDrawFrame();
     module.mixAudio(new short[512], 44100);
     check(!module.type("a") && module.wantedKeyboard() == Corvane.Keyboard.HIDDEN, "no keyboard");
+    check(module.takeWebPage() == null, "no web page");
     check(module.screenshot()[1] == 'P', "a PNG screenshot");
     CompletableFuture.runAsync(() -> expectRefusal("thread", module::onDrawFrame)).get();
 
