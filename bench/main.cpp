@@ -168,6 +168,14 @@ void WholeFrameRow(std::string_view measure, const Costs& costs, std::optional<B
   Row(measure, ms / bare->ms, 2, " bare frames", times, fmt::format(" ({:.1f} ms)", ms));
 }
 
+/// A frame in which a countdown's text changes is not idle, but is owned up to.
+void AllocationsRow(std::string_view measure, const Costs& costs) {
+  const auto busy = std::ranges::count_if(costs, &Cost::allocations);
+  const std::string exceptions = fmt::format(" (up to {} in {} of {} frames)",
+                                             Most(costs, &Cost::allocations), busy, costs.size());
+  Row(measure, Median(costs, &Cost::allocations), 0, "", 0, busy > 0 ? exceptions : "");
+}
+
 void Print(const Results& r, double libraryMegabytes, std::optional<BareFrame> bare) {
   const auto own = [](const Costs& costs) { return Median(costs, &Cost::ownMs); };
   const auto whole = [](const Costs& costs) { return Median(costs, &Cost::ms); };
@@ -177,8 +185,8 @@ void Print(const Results& r, double libraryMegabytes, std::optional<BareFrame> b
   Row("own work in a frame: live", own(r.live), 2, " ms", 0.3);
   Row("own work in a frame: editor, scrolling", own(r.fewItems), 2, " ms", 0.5);
   Row("own work in a frame: gift", own(r.gift), 2, " ms", 0.8);
-  Row("allocations in an idle frame: editor", Most(r.editorIdle, &Cost::allocations), 0, "", 0);
-  Row("allocations in an idle frame: live", Most(r.liveIdle, &Cost::allocations), 0, "", 0);
+  AllocationsRow("allocations in an idle frame: editor", r.editorIdle);
+  AllocationsRow("allocations in an idle frame: live", r.liveIdle);
   Row("draw calls: live", r.liveDraws, 0, "", 25);
   Row("draw calls: editor", r.editorDraws, 0, "", 60);
   Row("start to ready", r.readyMs, 0, " ms", 100);

@@ -18,13 +18,22 @@ double Milliseconds(clockid_t clock) {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// Reading a thread's clock is a system call, dear enough to show in a frame's own work.
+const double kClockReadMs = [] {
+  constexpr int kReads = 1000;
+  const double start = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+  double end = start;
+  for (int read = 0; read < kReads; ++read) end = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+  return (end - start) / kReads;
+}();
+
 /// Keeps a GL call's time and allocations off the module's account.
 template <class... Arguments>
 void Rasterise(void (*call)(Arguments...), Arguments... arguments) {
   const double allocationsBefore = allocations;
   const double start = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
   call(arguments...);
-  rasteriserMs += Milliseconds(CLOCK_THREAD_CPUTIME_ID) - start;
+  rasteriserMs += Milliseconds(CLOCK_THREAD_CPUTIME_ID) - start + kClockReadMs;
   allocations = allocationsBefore;
 }
 

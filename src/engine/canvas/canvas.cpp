@@ -2,6 +2,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/exact_search.h"
 #include "engine/canvas/recycling_list.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text_field.h"
@@ -25,10 +26,7 @@ UiTransform RootToPixels(const UiBox& local, float pixelsPerUnit) {
 Canvas::Canvas() = default;
 Canvas::~Canvas() = default;
 
-bool Canvas::IsRoot() const {
-  const SceneObject* parent = Object().Parent();
-  return !parent || !parent->GetInParents<Canvas>();
-}
+bool Canvas::IsRoot() const { return !FindExactlyUpwards<Canvas>(Object().Parent()); }
 
 CanvasSurface& Canvas::Surface() {
   if (!surface_) surface_ = std::make_unique<CanvasSurface>();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/canvas/exact_search.h"
 #include "engine/core/services.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/graphics.h"
@@ -73,7 +74,7 @@ void CanvasSystem::Collect(const CameraView& view, std::vector<DrawItem>& items)
       if (!view.Sees(object.layer)) continue;
       items.push_back({this, DrawQueue::Transparent, view.DepthOf(object.WorldPosition()), part});
     } else if (view.camera ==
-               (canvas.camera ? canvas.camera.Get() : object.GetInParents<Camera>())) {
+               (canvas.camera ? canvas.camera.Get() : FindExactlyUpwards<Camera>(&object))) {
       items.push_back({this, DrawQueue::Backdrop, canvas.planeDistance, part});
     }
   }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 #include <tuple>
-#include <typeinfo>
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/exact_search.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/scroll_view.h"
@@ -52,12 +52,8 @@ void TakeMatches(Component& component, T*&... parts) {
 }  // namespace
 
 UiRect& UiRect::Of(SceneObject& object) {
-  // Asked of every object in every frame, and much cheaper than a search by dynamic_cast.
-  for (const auto& held : object.Components()) {
-    Component& component = *held;
-    if (typeid(component) == typeid(UiRect)) return static_cast<UiRect&>(component);
-  }
-  return object.Add<UiRect>();
+  UiRect* rect = FindExactly<UiRect>(object);
+  return rect ? *rect : object.Add<UiRect>();
 }
 
 void UiRect::Stretch() {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <bit>
 #include <cassert>
+#include <cstddef>
 #include <utility>
 
 #include "engine/gfx/png.h"
@@ -25,31 +26,36 @@ bool IsOpaque(const Image& image) {
 
 void SetParameter(GLenum name, GLint value) { glTexParameteri(GL_TEXTURE_2D, name, value); }
 
-/// Half as wide and high, each pixel the mean of four; both sides are at least 2.
-Image Halved(const Image& image) {
-  Image half(image.Width() / 2, image.Height() / 2);
-  for (int y = 0; y < half.Height(); ++y) {
-    for (int x = 0; x < half.Width(); ++x) {
+/// Overwrites the start of `pixels`, a picture of `size` with sides of at least 2, with one half as
+/// wide and high, each pixel the mean of four.
+void Halve(Pixel* pixels, glm::ivec2 size) {
+  Pixel* half = pixels;
+  for (int y = 0; y < size.y / 2; ++y) {
+    const Pixel* upper = pixels + std::ptrdiff_t{2} * y * size.x;
+    const Pixel* lower = upper + size.x;
+    for (int x = 0; x + 1 < size.x; x += 2) {
       // Two channels at a time, each with eight spare bits for the sum.
       constexpr std::uint32_t kPair = 0x00FF00FF;
       std::uint32_t even = 0x00020002, odd = even;
-      for (const Pixel pixel : {image.At(2 * x, 2 * y), image.At(2 * x + 1, 2 * y),
-                                image.At(2 * x, 2 * y + 1), image.At(2 * x + 1, 2 * y + 1)}) {
+      for (const Pixel pixel : {upper[x], upper[x + 1], lower[x], lower[x + 1]}) {
         even += std::bit_cast<std::uint32_t>(pixel) & kPair;
         odd += (std::bit_cast<std::uint32_t>(pixel) >> 8) & kPair;
       }
-      half.At(x, y) = std::bit_cast<Pixel>(((even >> 2) & kPair) | (((odd >> 2) & kPair) << 8));
+      *half++ = std::bit_cast<Pixel>(((even >> 2) & kPair) | (((odd >> 2) & kPair) << 8));
     }
   }
-  return half;
 }
 
-/// Sends `image` to the bound texture, and its halves to the smaller of its `levels`.
-/// glGenerateMipmap would stall a software rasteriser for several frames.
-void UploadLevels(const Image& image, int levels, int level = 0) {
-  glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.Width(), image.Height(), GL_RGBA,
-                  GL_UNSIGNED_BYTE, image.Pixels().data());
-  if (level + 1 < levels) UploadLevels(Halved(image), levels, level + 1);
+/// Sends `image` to the bound texture, and its halves to the smaller of its `levels`. They are made
+/// in place, since fresh memory costs more than the averaging; glGenerateMipmap would stall a
+/// software rasteriser for several frames.
+void UploadLevels(Image image, int levels) {
+  Pixel* pixels = image.Pixels().data();
+  glm::ivec2 size(image.Width(), image.Height());
+  for (int level = 0; level < levels; ++level, size /= 2) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (level + 1 < levels) Halve(pixels, size);
+  }
 }
 
 }  // namespace
@@ -100,14 +106,10 @@ void Texture::Create(Gpu& gpu) const {
     SetParameter(axis, options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (opaque_) {
-    UploadLevels(Pixels(), levels);
-  } else {
-    Image premultiplied = Pixels();
-    Premultiply(premultiplied.Pixels());
-    UploadLevels(premultiplied, levels);
-  }
-  if (!file_.empty()) image_ = {};
+  const Image& decoded = Pixels();
+  Image image = file_.empty() ? Image(decoded) : std::exchange(image_, {});
+  if (!opaque_) Premultiply(image.Pixels());
+  UploadLevels(std::move(image), levels);
 }
 
 }  // namespace corvane

@@ -63,6 +63,10 @@ void main() {
 #endif
 })";
 
+glm::ivec2 AtlasSize(int screenWidth) {
+  return glm::ivec2(screenWidth > kWidestSmallScreen ? 2048 : 1024);
+}
+
 GpuProgram MakeProgram(const std::string& defines) {
   return {kVertexShader, defines + kFragmentShader, {"toClip"}};
 }
@@ -79,9 +83,8 @@ std::vector<uint32_t> QuadIndices(size_t quads) {
 }  // namespace
 
 UiRenderer::UiRenderer(int screenWidth)
-    : glyphs_(UiAtlas::Format::Coverage,
-              glm::ivec2(screenWidth > kWidestSmallScreen ? 2048 : 1024)),
-      pictures_({2048, screenWidth > kWidestSmallScreen ? 2048 : 1024}),
+    : glyphs_(UiAtlas::Format::Coverage, AtlasSize(screenWidth)),
+      pictures_(AtlasSize(screenWidth)),
       programs_{MakeProgram(""), MakeProgram("#define PICTURE\n"), MakeProgram("#define GLYPHS\n"),
                 MakeProgram("#define SHAPE\n"), MakeProgram("#define PICTURE\n#define SHAPE\n")} {}
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/error.h"
 #include "engine/core/guarded.h"
@@ -209,6 +212,10 @@ void AssetLoader::Release(const std::string& path) {
 void AssetLoader::ReleaseUnused() {
   for (auto& [path, cached] : cache_) cached.kept.reset();
   std::erase_if(cache_, [](auto& entry) { return entry.second.asset.expired(); });
+#ifdef __GLIBC__
+  // Each worker's heap would go on holding the largest pictures that it has decoded.
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace corvane

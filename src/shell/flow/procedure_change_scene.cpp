@@ -155,6 +155,10 @@ void ProcedureChangeScene::OnLoadUpdate(const SceneLoadProgressed& event) {
 void ProcedureChangeScene::OnLoadSuccess(const SceneLoaded& event) {
   if (event.assetPath != scenePath_) return;
   stage_ = Stage::Loaded;
+  // Or the cache would pile up every scene's avatars. One gift after another keeps its own.
+  if (baseChangeSceneData_->PreviousSceneID != baseChangeSceneData_->NextSceneID) {
+    GameEntry::Resource().UnloadUnusedAssets();
+  }
   ShowProgress(1, totalCount_ != 0 ? "loading scence" : "");
   MetaLog::Log("Scene OnLoadSuccess " + event.assetPath);
 }
