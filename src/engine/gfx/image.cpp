@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/error.h"
+#include "engine/gfx/memory_pages.h"
 
 namespace corvane {
 
@@ -11,7 +12,10 @@ Image::Image(int width, int height, Pixel fill) : width_(width), height_(height)
   if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
     Fail("a picture of {} x {} pixels is not within 1 to {} a side", width, height, kMaxSide);
   }
-  pixels_.assign(Index(0, height), fill);
+  const std::size_t count = Index(0, height);
+  pixels_.reserve(count);
+  ClaimPages(pixels_.data(), count * sizeof(Pixel));
+  pixels_.assign(count, fill);
 }
 
 Image::Image(int width, int height, std::span<const std::uint8_t> rgba) : Image(width, height) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/gfx/memory_pages.h"
 #include "engine/gfx/png.h"
 
 namespace corvane {
@@ -56,6 +57,7 @@ void UploadLevels(Image image, int levels) {
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     if (level + 1 < levels) Halve(pixels, size);
   }
+  ReturnPages(pixels, image.Pixels().size_bytes());
 }
 
 }  // namespace
