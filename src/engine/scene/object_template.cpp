@@ -19,17 +19,38 @@ void CollectAssetPaths(const Json& json, std::vector<std::string>& paths) {
   }
 }
 
+/// Bounds what nesting and parameters add to a template: a few small files could multiply without
+/// end.
+class Growth {
+ public:
+  /// Call it before `json` is copied in.
+  const Json& Allow(const Json& json, int depth = 0) {
+    bytes_ += sizeof(Json) + (json.is_string() ? json.get_ref<const std::string&>().size() : 0);
+    if (bytes_ > kMaxBytes) Fail("it expands to more than {} bytes", kMaxBytes);
+    if (depth > kMaxDepth) Fail("it expands to more than {} levels", kMaxDepth);
+    if (!json.is_structured()) return json;
+    for (const Json& inner : json) Allow(inner, depth + 1);
+    return json;
+  }
+
+ private:
+  static constexpr size_t kMaxBytes = 1 << 21;
+  static constexpr int kMaxDepth = 256;
+
+  size_t bytes_ = 0;
+};
+
 /// Replaces every text "$name" by the value of that name.
-void Substitute(Json& json, const Json& values) {
+void Substitute(Json& json, const Json& values, Growth& growth) {
   if (json.is_structured()) {
-    for (Json& inner : json) Substitute(inner, values);
+    for (Json& inner : json) Substitute(inner, values, growth);
   } else if (json.is_string() && json.get_ref<const std::string&>().starts_with('$')) {
     const auto value = values.find(json.get<std::string>().substr(1));
-    if (value != values.end()) json = *value;
+    if (value != values.end()) json = growth.Allow(*value);
   }
 }
 
-Json ApplyParameters(Json node, const Json* given) {
+Json ApplyParameters(Json node, const Json* given, Growth& growth) {
   Json values = node.value("parameters", Json::object());
   node.erase("parameters");
   if (given) {
@@ -38,7 +59,7 @@ Json ApplyParameters(Json node, const Json* given) {
       values[key] = value;
     }
   }
-  Substitute(node, values);
+  Substitute(node, values, growth);
   return node;
 }
 
@@ -52,6 +73,16 @@ Json Overlay(Json base, const Json& node) {
     }
   }
   return base;
+}
+
+/// Children come before their parent.
+template <class Visit>
+void ForEachNode(Json& node, const Visit& visit) {
+  if (!node.is_object()) return;
+  if (node.contains("children")) {
+    for (Json& child : node["children"]) ForEachNode(child, visit);
+  }
+  visit(node);
 }
 
 }  // namespace
@@ -73,25 +104,22 @@ std::vector<std::string> ObjectTemplate::Dependencies() const { return FindAsset
 
 void ObjectTemplate::Link(const AssetSet& dependencies) {
   assets_ = dependencies;
-  Expand(*root_);
-  if (!root_->contains("parameters")) InstantiateInactive().Destroy();
-}
-
-void ObjectTemplate::Expand(Json& node) {
-  if (!node.is_object()) return;
-  if (node.contains("children")) {
-    for (Json& child : node["children"]) Expand(child);
-  }
-  if (const Json* reference = FindMember(node, "template")) {
+  Growth growth;
+  ForEachNode(*root_, [&](Json& node) {
+    const Json* reference = FindMember(node, "template");
+    if (!reference) return;
     const auto nested = assets_.Get<ObjectTemplate>(JsonToText(*reference));
     assets_.AddAll(nested->assets_);
-    node = Overlay(ApplyParameters(*nested->root_, FindMember(node, "with")), node);
-  }
+    const Json& base = growth.Allow(*nested->root_);
+    node = Overlay(ApplyParameters(base, FindMember(node, "with"), growth), node);
+  });
+  if (!root_->contains("parameters")) InstantiateInactive().Destroy();
 }
 
 SceneObject& ObjectTemplate::InstantiateInactive() const {
   if (!root_->contains("parameters")) return BuildTree(*root_, assets_, name);
-  return BuildTree(ApplyParameters(*root_, nullptr), assets_, name);
+  Growth growth;
+  return BuildTree(ApplyParameters(*root_, nullptr, growth), assets_, name);
 }
 
 SceneObject& ObjectTemplate::Instantiate(SceneObject* parent) const {

@@ -39,8 +39,6 @@ class ObjectTemplate : public Asset {
   void Link(const AssetSet& dependencies) override;
 
  private:
-  void Expand(nlohmann::ordered_json& node);
-
   std::unique_ptr<nlohmann::ordered_json> root_;
   AssetSet assets_;
 };

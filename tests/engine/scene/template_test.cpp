@@ -81,6 +81,23 @@ TEST_F(TemplateTest, NestedTemplatesTakeParametersAndAmendments) {
   EXPECT_EQ(root.Children().back()->name, "Extra");
 }
 
+TEST_F(TemplateTest, NestingThatGrowsWithoutBoundFailsTheLoad) {
+  // In each of 300 files, "@" stands for the next one.
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"parameters": {}, "children": [{"template": "@"}, {"template": "@"}]})", "bytes"},
+      {R"({"parameters": {}, "children": [{"template": "@"}]})", "levels"}};
+  for (const auto& [pattern, fault] : cases) {
+    const auto path = [name = fault](int n) {
+      return fmt::format("Assets/{}{}.object.json", name, n);
+    };
+    for (int n = 0; n < 300; ++n) files.Write(path(n), ReplaceAll(pattern, "@", path(n + 1)));
+    files.Write(path(300), "{}");
+    EXPECT_THAT(
+        [&] { Service<AssetLoader>().LoadNow<ObjectTemplate>(path(0)); },
+        ThrowsMessage<Error>(testing::ContainsRegex(fmt::format("more than [0-9]+ {}", fault))));
+  }
+}
+
 TEST_F(TemplateTest, AFaultFailsTheLoadAndNamesItself) {
   files.Write("Assets/loop.object.json", R"({"template": "Assets/loop.object.json"})");
   const std::pair<const char*, const char*> cases[] = {
