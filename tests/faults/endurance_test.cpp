@@ -39,7 +39,7 @@ class Endurance : public FlowTest {
 TEST_F(Endurance, RoundsThroughAllScenesLeaveNothingBehind) {
   // The host remembers every request, and the allocator's caches come and go.
   constexpr int64_t kHostBytesPerRound = 3'000, kNoiseBytes = 200'000;
-  const int rounds = RunLength("CORVANE_ROUNDS", 40, 4);
+  const int rounds = RunLength("CORVANE_ROUNDS", 40, 8);
   const auto playRound = [&](bool draw) {
     Tour([&] { Step(1, draw); });
     Send(devhost::QuitMessage());
@@ -50,13 +50,17 @@ TEST_F(Endurance, RoundsThroughAllScenesLeaveNothingBehind) {
   };
   playRound(true);
   const api::Snapshot::Stats second = playRound(true);
+  // The heap is weighed between rounds that draw nothing: the driver compiles and caches shaders on
+  // threads of its own, which holds up to a megabyte at moments that we cannot tell.
+  playRound(false);
   const int64_t bytes = HeapBytes();
-  for (int round = 3; round < rounds; ++round) playRound(round % 50 == 0);
+  for (int round = 4; round < rounds; ++round) playRound(false);
+  const int64_t growth = HeapBytes() - bytes;
   const api::Snapshot::Stats last = playRound(true);
 
   EXPECT_EQ(last.objects, second.objects);
   EXPECT_EQ(last.textures, second.textures);
-  EXPECT_LT(HeapBytes() - bytes, kNoiseBytes + kHostBytesPerRound * rounds);
+  EXPECT_LT(growth, kNoiseBytes + kHostBytesPerRound * rounds);
 }
 
 TEST_F(Endurance, EveryScenesPictureSurvivesAPauseThatLosesTheContext) {

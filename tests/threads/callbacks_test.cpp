@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -25,7 +26,7 @@ class RestlessHost : public api::Bridge {
     for (std::jthread& caller : callers_) {
       caller = std::jthread([this](std::stop_token stop) {
         for (size_t turn = 0; !stop.stop_requested(); ++turn) {
-          if (const auto call = Pick(turn)) call();
+          if (const auto call = Pick(turn); call && allowance-- > 0) call();
           std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
       });
@@ -44,6 +45,13 @@ class RestlessHost : public api::Bridge {
   }
   void SendReportToNative(int, const std::string&) override {}
 
+  /// Under a sanitizer, calls without a limit would come faster than frames can handle them.
+  void RunFrame(api::Module& module) {
+    allowance = 24;
+    module.Frame(0.01, false);
+  }
+
+  std::atomic<int> allowance = 0;
   int run = 0;
   api::Callback toModule;
 
@@ -73,7 +81,7 @@ TEST(HostThreads, CallbacksReachOnlyTheirOwnRunWhileTheModuleStartsLoadsAndStops
         {.contentFolder = ContentFolder(), .dataFolder = data.Path()}, host, error);
     ASSERT_TRUE(module) << error;
     Service<Console>().sink = nullptr;
-    while (SignedInUser().coinNumber() != host.run) module->Frame(0.01, false);
+    while (SignedInUser().coinNumber() != host.run) host.RunFrame(*module);
 
     // The runs end at different moments on the way into a scene, the last with a dressed avatar.
     host.toModule(0, "", R"({"messageType":"3","scene":"3"})");
@@ -81,9 +89,10 @@ TEST(HostThreads, CallbacksReachOnlyTheirOwnRunWhileTheModuleStartsLoadsAndStops
       return host.run < 8 ? frame == (1 << host.run) - 2 : module->Inspect().entities.size() > 5;
     };
     for (int frame = 0; !isOver(frame); ++frame) {
-      module->Frame(0.01, false);
+      host.RunFrame(*module);
       ASSERT_EQ(SignedInUser().coinNumber(), host.run);
     }
+    host.allowance = 1'000'000;  // All through the stop and the next start.
   }
 }
 
