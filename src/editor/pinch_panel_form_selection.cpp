@@ -130,9 +130,11 @@ std::string_view PinchPanelForm::DerivedCaption() const {
   if (_currentFunctionType == FunctionType::FT_Sex) return "Pinch_Sex_Button";
   if (_currentFunctionType == FunctionType::FT_History) return "Pinch_History_Button";
   const OutfitDues dues = Dues(GetPresent());
-  // Putting a buff to use goes through a payment, but reads as a save.
-  const bool onlyTheTappedBuff =
-      dues.items.size() == 1 && dues.items[0]->nid == tappedItem_ && IsBuff(*dues.items[0]);
+  // Putting a buff to use goes through a payment, but reads as a save while it costs nothing: a
+  // button that says "save" never spends coins.
+  const bool onlyTheTappedBuff = dues.colors.empty() && dues.items.size() == 1 &&
+                                 dues.items[0]->nid == tappedItem_ && IsBuff(*dues.items[0]) &&
+                                 !dues.items[0]->HasPrice();
   if (!dues.NothingToPay() && !onlyTheTappedBuff) return "Pay_Button";
   return untouchedSinceSave_ && IsShownOutfitStored() ? "Pinch_Saved_Button" : "Pinch_Save_Button";
 }

@@ -131,6 +131,20 @@ TEST_F(EditorPromises, APricedDefaultCardIsChargedOnlyWhenItsColorIsPutOn) {
   EXPECT_THAT(Booked(Booking::Charged), ElementsAre(20202003));
 }
 
+TEST_F(EditorPromises, ASaveButtonThatSaysSaveSpendsNoCoins) {
+  Open();
+  Try(kUnusedBuff);
+  EXPECT_EQ(Caption(), "Save") << "a free buff is only put to use";
+  KeepHairCard(kPricedCard);
+  Press("DressupButton");
+  Try(kUnusedBuff);
+  Try(kUnusedBuff);
+  EXPECT_EQ(Caption(), "Buy") << "the colour still costs coins";
+  Press("SaveButton");
+  EXPECT_TRUE(HasForm("PinchSmallPaymentForm"));
+  EXPECT_THAT(Requests("buyDress"), IsEmpty());
+}
+
 // Ownership
 
 TEST_F(EditorPromises, UntickingRestoresWhatWasSaved) {

@@ -196,7 +196,7 @@ TEST_F(EditorTest, ABuffIsPutToUseOnceAndAnUnownedOneBlocksTheSave) {
   Try(kUnownedBuff);
 
   Try(kUnusedBuff);
-  EXPECT_EQ(Caption(), "Save");
+  EXPECT_EQ(Caption(), "Buy") << "putting it to use costs coins";
   Press("SaveButton");
   EXPECT_TRUE(Says("Gift_Saved_Tip"));
   StepSeconds(3);
