@@ -169,6 +169,8 @@ bool PersonalShowForm::OfferEditor() {
   offer->TxtCancelButton = GameEntry::Localized("NoWearing_Cancle");
   offer->TxtConfirmButton = GameEntry::Localized("NoWearing_Go");
   offer->ComfirmAction = &GoToEditor;
+  // Not now: the photo button has hidden the badge, and viewing shows it.
+  offer->CancleAction = WhileAlive(&PersonalShowForm::OnClickDisablePhoto);
   dialogId_ = UIExtension::ShowUIForm(GameEntry::UI(), UIFormId::DialogForm, offer);
   return true;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <stdexcept>
 
 #include "avatar/character_gift.h"
 #include "avatar/character_live.h"
@@ -9,6 +10,7 @@
 #include "avatar/scene_effect.h"
 #include "data/asset_utility.h"
 #include "data/tables.h"
+#include "engine/core/error.h"
 #include "engine/gfx/particle_emitter.h"
 #include "engine/scene/input.h"
 #include "flows/shows_test.h"
@@ -186,6 +188,55 @@ TEST_F(Gift, OverlappingGiftsEachRunTheirOwnCourseOutOfEachOthersSight) {
   EXPECT_EQ(LiveScale(), 0);
   StepUntilState(kFireworks, kComplete);
   ExpectOnlyTheBroadcast();
+}
+
+TEST_F(Gift, ClipEventsPlayAndStopTheEffectsOfTheBonesOrTheSceneThatTheyName) {
+  GoLive();
+  Send(OverLive(kFireworks));
+  StepUntilState(kFireworks, kPlaying);
+  // Its sparklers burn in both hands from the start.
+  CharacterGift& anchor = *std::ranges::max(Shown<CharacterGift>(), {}, &CharacterGift::Id);
+  const auto playing = [&](const char* bone) {
+    return anchor.Object().FindDescendant(bone)->GetInChildren<ParticleEmitter>()->IsPlaying();
+  };
+  const auto scene = [](int effectId) -> ParticleEmitter& {
+    for (SceneEffect* effect : Shown<SceneEffect>()) {
+      if (effect->effectData->effectId == effectId)
+        return effect->Object().Require<ParticleEmitter>();
+    }
+    throw std::runtime_error(fmt::format("no scene effect {}", effectId));
+  };
+  const int sparkler = anchor.EntityData->EffectList->at(0)->EffectId;
+  const int starBurst = 5, fireworks = 6;
+  ASSERT_TRUE(playing("inhand_L") && playing("inhand_R"));
+  scene(starBurst).StopAndClear();
+  scene(fireworks).StopAndClear();
+
+  struct Cue {
+    std::string event;
+    bool left, right, starBurstPlays;
+  };
+  const Cue cues[] = {
+      {fmt::format("{}|inhand|stop", sparkler), false, false, false},
+      {fmt::format("{}|inhand_R|play", sparkler), false, true, false},
+      {fmt::format("{}|inhand_R|stop", sparkler), false, false, false},
+      // The first that is not playing, and only that one.
+      {fmt::format("{}|inhand|play", sparkler), true, false, false},
+      {fmt::format("{}|inhand|play", sparkler), true, true, false},
+      {fmt::format("{}|inhand|rest", sparkler), true, true, false},
+      {fmt::format("{}|scene|play", starBurst), true, true, true},
+  };
+  for (const Cue& cue : cues) {
+    SCOPED_TRACE(cue.event);
+    anchor.OnPlayEffectEvent(cue.event);
+    Step();
+    EXPECT_EQ(playing("inhand_L"), cue.left);
+    EXPECT_EQ(playing("inhand_R"), cue.right);
+    EXPECT_EQ(scene(starBurst).IsPlaying(), cue.starBurstPlays);
+    EXPECT_FALSE(scene(fireworks).IsPlaying());
+  }
+  for (const char* bad : {"7|inhand", "seven|inhand|play"})
+    EXPECT_THROW(anchor.OnPlayEffectEvent(bad), Error) << bad;
 }
 
 TEST_F(Gift, TwentyInARowEachEndAndLeaveTheBroadcastAsItWas) {

@@ -92,6 +92,37 @@ TEST_F(Live, AFaceFrameIsInTheVeryNextPictureAndHoldsForHalfASecond) {
   EXPECT_NEAR(HeadYaw(), 0, kIdleSway);
 }
 
+struct HeadTurn {
+  const char* key;
+  double degrees;
+  Vec3 headOffset;  // Of the neck and the head; the spine turns half as far.
+};
+
+TEST_F(Live, EachHeadAngleTurnsItsOwnAxisOfTheNeckTheHeadAndTheSpine) {
+  GoLive();
+  const char* bones[] = {"Bip001 Neck", "Bip001 Head", "Bip001 Spine"};
+  const HeadTurn turns[] = {{"headYaw", 90, {35, 0, 0}},
+                            {"headYaw", -30, {-17.5f, 0, 0}},
+                            {"headRoll", 30, {0, -17.5f, 0}},
+                            {"headPitch", -30, {0, 0, 17.5f}}};
+  for (const HeadTurn& turn : turns) {
+    SCOPED_TRACE(fmt::format("{} {}", turn.key, turn.degrees));
+    StepSeconds(1);  // Back to neutral.
+    std::vector<Vec3> before;
+    for (const char* bone : bones)
+      before.push_back(Avatar().Object().FindDescendant(bone)->LocalEuler());
+    SendFace({{turn.key, turn.degrees}});
+    for (size_t i = 0; i < std::size(bones); ++i) {
+      SCOPED_TRACE(bones[i]);
+      const Vec3 after = Avatar().Object().FindDescendant(bones[i])->LocalEuler();
+      // The animation moves a bone by far less than a degree from one frame to the next.
+      const Vec3 expected = turn.headOffset * (i == 2 ? 0.5f : 1.f);
+      for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(std::remainder(after[axis] - before[i][axis], 360.f), expected[axis], 1);
+    }
+  }
+}
+
 TEST_F(Live, TheHeadDoesNotDriftOverTenMinutesOfFrames) {
   GoLive();
   const SceneObject& head = *Avatar().Object().FindDescendant("Bip001 Head");

@@ -254,8 +254,10 @@ TEST_F(PersonalShow, AUserWithoutAnOutfitIsOfferedTheEditorThreeTimes) {
   Visit();
   for (int offer = 2; offer <= 3; ++offer) {
     PressPhoto();
-    EXPECT_FALSE(HasForm("PosePanelForm"));
+    EXPECT_FALSE(HasForm("PosePanelForm") || BadgeShows());
     Tap("CancelButton");
+    StepSeconds(0.3);
+    ExpectViewing();
   }
   PressPhoto();
   EXPECT_THAT(State().forms, ElementsAre("PersonalShowForm", "PosePanelForm"));
