@@ -266,9 +266,9 @@ TEST_F(LoginTest, ComingBackToTheCodeRestartsOneCountdown) {
 }
 
 TEST_F(LoginTest, RequestsAreSignedAndKeepTheirSidOrNameWhatIsMissing) {
-  const auto registration = [](LoginRequest& client, auto callback) {
+  const auto registration = [this](LoginRequest& client, auto callback) {
     client.userRegister("15550177", std::string(devhost::AccountService::kSmsCode), kPassword, "",
-                        std::string(devhost::AccountService::kDevicePassword), callback);
+                        options.accountKeys.devicePassword, callback);
   };
   const auto sid = [] { return GameEntry::Base().Secrets().Find("kRegistSid").value_or(""); };
   const auto sidInTheClear = [] { return GameEntry::Base().Preferences().Find("kRegistSid"); };
@@ -293,8 +293,7 @@ TEST_F(LoginTest, RequestsAreSignedAndKeepTheirSidOrNameWhatIsMissing) {
   }
 
   // An earlier install kept its sid in the clear: the sid stays, and moves.
-  const std::string earlier =
-      "7abcdecorvane editor" + std::string(devhost::AccountService::kAppSalt);
+  const std::string earlier = "7abcdecorvane editor" + options.accountKeys.appSalt;
   GameEntry::Base().Secrets().Remove("kRegistSid");
   GameEntry::Base().Secrets().Save();
   GameEntry::Base().Preferences().SetString("kRegistSid", earlier);
