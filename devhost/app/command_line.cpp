@@ -39,7 +39,7 @@ std::string Footer() {
       "{}\nUsers: 1001 (female), 1002 (male, with a running buff), 1003 (nothing saved).\n"
       "Login: phone {}, password {}, any four-digit code. Another phone number with a\n"
       "password of {} characters or more makes a new user; the invite code is {}.",
-      Controls::Help(), Backend::kSamplePhone, Backend::kSamplePassword,
+      Controls::Help(), Backend::kSamplePhone, AccountKeys().samplePassword,
       AccountService::kShortestPassword, Backend::kInviteCode);
 }
 

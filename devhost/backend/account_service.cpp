@@ -30,25 +30,25 @@ std::string Get(const AccountService::Values& values, std::string_view name) {
   return found == values.end() ? std::string() : found->second;
 }
 
-void CheckSig(const AccountService::Values& headers) {
-  std::string sig = EncodeBase64(HmacSha1(AccountService::kAppSalt, Get(headers, "sid")));
+}  // namespace
+
+void AccountService::CheckSig(const Values& headers) const {
+  std::string sig = EncodeBase64(HmacSha1(keys_.appSalt, Get(headers, "sid")));
   std::ranges::replace(sig, '+', '-');
   std::ranges::replace(sig, '/', '_');
   std::erase(sig, '=');
   if (Get(headers, "sig") != sig) throw Refusal(403, "\"sig\" does not match \"sid\"");
 }
 
-void CheckSign(const AccountService::Values& headers, const AccountService::Values& fields) {
-  std::array signedValues = {Get(fields, "timestamp"), std::string(AccountService::kDevicePassword),
+void AccountService::CheckSign(const Values& headers, const Values& fields) const {
+  std::array signedValues = {Get(fields, "timestamp"), keys_.devicePassword,
                              Get(headers, "devtype"), Get(headers, "devid")};
   std::ranges::sort(signedValues);
   const std::string text = fmt::format("{}", fmt::join(signedValues, "|"));
-  if (Get(fields, "sign") != ToHex(Md5(ToHex(HmacSha256(AccountService::kClientSecret, text))))) {
+  if (Get(fields, "sign") != ToHex(Md5(ToHex(HmacSha256(keys_.clientSecret, text))))) {
     throw Refusal(403, "\"sign\" does not match the request");
   }
 }
-
-}  // namespace
 
 Json AccountService::Post(std::string_view path, const Values& headers, const Values& fields) {
   CheckSig(headers);

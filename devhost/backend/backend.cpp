@@ -24,9 +24,11 @@ Reply Found(std::optional<std::string> body) {
 
 }  // namespace
 
-Backend::Backend(const std::filesystem::path& content, const std::filesystem::path& folder)
+Backend::Backend(const std::filesystem::path& content, const std::filesystem::path& folder,
+                 AccountKeys keys)
     : catalogue_(Catalogue::Load(content)),
       store_(folder / "backend.sqlite"),
+      accounts_(store_, std::move(keys)),
       resources_(content, folder),
       now_(static_cast<double>(std::time(nullptr))),
       server_([this](const WebRequest& request) { return Serve(request); }) {

@@ -25,12 +25,12 @@ class Backend {
  public:
   /// The registered account, which is user 1001's. Any dial code does.
   static constexpr std::string_view kSamplePhone = "5550100";
-  static constexpr std::string_view kSamplePassword = "corvane123";
   static constexpr std::string_view kInviteCode = "WELCOME";
 
   /// Sells the pack in `content` and keeps its state in `folder`, where a first run finds the
-  /// sample users.
-  Backend(const std::filesystem::path& content, const std::filesystem::path& folder);
+  /// sample users. The sample account's password is one of the `keys`.
+  Backend(const std::filesystem::path& content, const std::filesystem::path& folder,
+          AccountKeys keys = {});
 
   /// The reply to a relayed request with the JSON text `parameters`.
   Reply Answer(std::string_view api, std::string_view parameters);
@@ -80,7 +80,7 @@ class Backend {
 
   Catalogue catalogue_;
   Store store_;
-  AccountService accounts_{store_};
+  AccountService accounts_;
   ResourceServer resources_;
   std::map<std::string, Operation, std::less<>> operations_;
   std::string uid_ = "1001";

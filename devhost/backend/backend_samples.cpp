@@ -85,7 +85,7 @@ void Backend::AddSampleUsers(const std::filesystem::path& content) {
   for (auto& [user, history] : Samples()) {
     if (user.uid == "1001") {
       user.phone = kSamplePhone;
-      user.passwordHash = accounts_.HashPassword(user, kSamplePassword);
+      user.passwordHash = accounts_.HashPassword(user, accounts_.keys().samplePassword);
     }
     store_.Put(user);
     if (history.empty()) continue;

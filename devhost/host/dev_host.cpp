@@ -32,7 +32,7 @@ std::string Member(const std::string& message, const char* name) {
 DevHost::DevHost(HostOptions options)
     : options_(std::move(options)),
       data_(options_.data),
-      backend_(options_.content, data_.path() / "devhost") {
+      backend_(options_.content, data_.path() / "devhost", options_.accountKeys) {
   backend_.SignIn(options_.user);
 }
 
@@ -45,8 +45,8 @@ void DevHost::Start() {
       .sdkVersion = options_.sdkVersion,
       .locale = LocaleOf(options_.language),
       .protectedStoreKey = {key.begin(), key.end()},
-      .account = {backend_.Url(), backend_.Url(), std::string(AccountService::kClientSecret),
-                  std::string(AccountService::kAppSalt)},
+      .account = {backend_.Url(), backend_.Url(), options_.accountKeys.clientSecret,
+                  options_.accountKeys.appSalt},
       .width = options_.width,
       .height = options_.height,
       .headless = options_.headless,

@@ -28,6 +28,8 @@ struct HostOptions {
   int height = 960;
   bool headless = true;
   bool developerEntry = false;
+  /// Shared by the back-end's account service and the module.
+  AccountKeys accountKeys = {};
   bool lockstep = true;  ///< Frames wait for the loads in flight.
   /// Has the last word on the options that the module starts with.
   std::function<void(api::StartOptions&)> adjust = {};

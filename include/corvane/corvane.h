@@ -65,8 +65,8 @@ struct StartOptions {
   ResourceMode resourceMode = ResourceMode::Editor;
   std::string sdkVersion = "1.0.0";  ///< Compared with the resource server's latest version.
   std::string locale = "en-US";      ///< The device's language and region, as a BCP 47 tag.
-  /// Encrypts the user's credentials: 32 random bytes, the same at every start. Without a key they
-  /// are not stored.
+  /// Encrypts the user's credentials and the installation's id at the account service: 32 random
+  /// bytes, the same at every start. Without a key they are not stored.
   std::vector<std::uint8_t> protectedStoreKey;
   AccountSettings account;
   int width = 540;  ///< Of the surface, in pixels.

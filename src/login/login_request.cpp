@@ -13,6 +13,7 @@
 #include "shell/core/game_entry.h"
 #include "shell/core/meta_common.h"
 #include "shell/core/meta_log.h"
+#include "shell/core/user_account.h"
 #include "shell/link/meta_request.h"
 #include "shell/link/web_service.h"
 
@@ -210,14 +211,19 @@ HttpFields LoginRequest::parametersForHeader() {
           {"sig", MetaCommon::HmacSha1Sign(loginSid(), Service<Configuration>().appSalt)}};
 }
 
+// A made sid ends with the app salt, so it is kept encrypted like the credentials.
 const std::string& LoginRequest::loginSid() {
-  KeyValueStore& preferences = GameEntry::Base().Preferences();
-  if (_registSid.empty()) _registSid = preferences.GetString(RegistSidKey);
+  ProtectedStore& secrets = GameEntry::Base().Secrets();
+  const std::string key(RegistSidKey);
+  if (_registSid.empty()) {
+    MoveToSecrets(key);
+    _registSid = secrets.Find(key).value_or("");
+  }
   if (_registSid.empty()) {
     _registSid = fmt::format("{}{}{}{}", std::random_device()() % 10000, radomstrs("abcdefghi", 5),
                              kDeviceId, Service<Configuration>().appSalt);
-    preferences.SetString(RegistSidKey, _registSid);
-    preferences.Save();
+    secrets.SetString(key, _registSid);
+    secrets.Save();
   }
   return _registSid;
 }

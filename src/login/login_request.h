@@ -51,7 +51,7 @@ class LoginRequest {
   void preSendRequest(HttpFields param, std::string_view api, Callback callback);
   void sendRequest(HttpFields queryParam, std::string_view apiPath, Callback callback);
   HttpFields parametersForHeader();
-  /// The installation's id: made once, and kept in the preferences.
+  /// The installation's id: made once, and kept encrypted, since a made one ends with the salt.
   const std::string& loginSid();
 
   std::string _registSid;

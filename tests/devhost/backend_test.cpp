@@ -162,7 +162,7 @@ TEST_F(BackendTest, ACoverKeepsWorkingInTheNextRunOnAnotherPort) {
 }
 
 TEST_F(BackendTest, TheAccountServiceChecksSignaturesAndPasswords) {
-  AccountService accounts(backend->store());
+  AccountService accounts(backend->store(), AccountKeys());
   // Made with the openssl command line.
   AccountService::Values headers = {{"sid", "42abcde"},
                                     {"sig", "2dmwl4C8UuIJQ41FoBy59YhfpdQ"},
@@ -174,7 +174,7 @@ TEST_F(BackendTest, TheAccountServiceChecksSignaturesAndPasswords) {
   };
   const std::string sample = fmt::format("86{}", Backend::kSamplePhone);
   EXPECT_EQ(signIn(sample, "guessed")["ret"], 12004);
-  const std::string token = signIn(sample, Backend::kSamplePassword)["data"]["access_token"];
+  const std::string token = signIn(sample, accounts.keys().samplePassword)["data"]["access_token"];
   EXPECT_EQ(accounts.Redeem(token).value().uid, "1001");
   EXPECT_FALSE(accounts.Redeem("1002" + token.substr(4)));
   EXPECT_EQ(signIn("15550199", "my secret")["data"]["is_new"], "1");
@@ -189,7 +189,13 @@ TEST_F(BackendTest, TheAccountServiceChecksSignaturesAndPasswords) {
   form["sign"] = "b8d53b5e1a8375c592f9faafde8564be";
   EXPECT_EQ(accounts.Post("/1/cgi/register", headers, form)["ret"], 1);
   headers["sid"] += "x";
-  EXPECT_ANY_THROW(signIn(sample, Backend::kSamplePassword));
+  EXPECT_ANY_THROW(signIn(sample, accounts.keys().samplePassword));
+
+  // The keys are the host's to set, and only the service that holds them takes the request.
+  headers["sid"] = "42abcde";
+  AccountService another(backend->store(), {.appSalt = "0therS4l"});
+  EXPECT_ANY_THROW(another.Post("/1/cgi/is_exist", headers, {{"name", sample}}));
+  EXPECT_EQ(accounts.Post("/1/cgi/is_exist", headers, {{"name", sample}})["ret"], 12007);
 }
 
 }  // namespace

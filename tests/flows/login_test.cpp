@@ -97,8 +97,10 @@ TEST_F(LoginTest, ARegisteredUserLandsInTheEditorAndNoSecretIsLeftInTheClear) {
        std::filesystem::recursive_directory_iterator(GameEntry::PersistentDataPath())) {
     if (file.is_regular_file()) traces.emplace_back(AsText(ReadFile(file)));
   }
+  const Configuration& configuration = Service<Configuration>();
   for (const std::string& secret :
-       {std::string(kPassword), SignedInUser().token(), SignedInUser().sso_token()}) {
+       {std::string(kPassword), SignedInUser().token(), SignedInUser().sso_token(),
+        configuration.appSalt, configuration.clientSecret}) {
     ASSERT_FALSE(secret.empty());
     EXPECT_THAT(traces, Each(Not(HasSubstr(secret))));
   }
@@ -264,17 +266,19 @@ TEST_F(LoginTest, ComingBackToTheCodeRestartsOneCountdown) {
 }
 
 TEST_F(LoginTest, RequestsAreSignedAndKeepTheirSidOrNameWhatIsMissing) {
-  const auto registration = [](LoginRequest& client, auto callback) {
+  const auto registration = [this](LoginRequest& client, auto callback) {
     client.userRegister("15550177", std::string(devhost::AccountService::kSmsCode), kPassword, "",
-                        std::string(devhost::AccountService::kDevicePassword), callback);
+                        options.accountKeys.devicePassword, callback);
   };
-  const auto sid = [] { return GameEntry::Base().Preferences().GetString("kRegistSid"); };
+  const auto sid = [] { return GameEntry::Base().Secrets().Find("kRegistSid").value_or(""); };
+  const auto sidInTheClear = [] { return GameEntry::Base().Preferences().Find("kRegistSid"); };
   Start();
   const auto [reply, error] = Outcome(registration);
   ASSERT_TRUE(reply) << error.errorDescript;
   EXPECT_EQ(reply->ret, 1);
   const std::string first = sid();
   EXPECT_THAT(first, testing::MatchesRegex("[0-9]{1,4}[a-z]{5}corvane editor.{8}"));
+  EXPECT_EQ(sidInTheClear(), std::nullopt) << "it ends with the salt";
 
   Start();
   Configuration& configuration = Service<Configuration>();
@@ -287,6 +291,18 @@ TEST_F(LoginTest, RequestsAreSignedAndKeepTheirSidOrNameWhatIsMissing) {
     setting->clear();
     EXPECT_THAT(Outcome(registration).second.errorDescript, HasSubstr(name));
   }
+
+  // An earlier install kept its sid in the clear: the sid stays, and moves.
+  const std::string earlier = "7abcdecorvane editor" + options.accountKeys.appSalt;
+  GameEntry::Base().Secrets().Remove("kRegistSid");
+  GameEntry::Base().Secrets().Save();
+  GameEntry::Base().Preferences().SetString("kRegistSid", earlier);
+  GameEntry::Base().Preferences().Save();
+  Start();
+  const auto [again, refusal] = Outcome(registration);
+  ASSERT_TRUE(again) << refusal.errorDescript;
+  EXPECT_EQ(sid(), earlier);
+  EXPECT_EQ(sidInTheClear(), std::nullopt);
 }
 
 TEST_F(LoginTest, ASignInKeepsTheOrderOfItsHeadersAndFieldsAndLeavesTheCodeOut) {

@@ -13,7 +13,8 @@ std::string KeyOf(std::string_view suffix) {
   return std::string(CurrentUser::kUserDataSavePreKey).append(suffix);
 }
 
-/// Takes over a credential that an earlier install left in the clear.
+}  // namespace
+
 void MoveToSecrets(const std::string& key) {
   const std::optional<std::string> clear = Preferences().Find(key);
   if (!clear) return;
@@ -22,8 +23,6 @@ void MoveToSecrets(const std::string& key) {
   Preferences().Remove(key);
   Preferences().Save();
 }
-
-}  // namespace
 
 StoredText::StoredText(std::string_view suffix, Store store) : key_(KeyOf(suffix)), store_(store) {
   if (store_ == Store::Protected) MoveToSecrets(key_);

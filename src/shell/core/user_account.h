@@ -11,6 +11,10 @@
 
 namespace corvane {
 
+/// Takes over a secret that an earlier install left in the plain preferences. It stays there too
+/// while the protected store cannot keep it beyond the run.
+void MoveToSecrets(const std::string& key);
+
 /// A text of the user that outlasts the run: read from its store on first use, and written to it
 /// when it changes. One that was never stored reads as empty.
 class StoredText {
