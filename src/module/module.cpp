@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 
 #include "corvane/corvane.h"
 #include "engine/canvas/text_field.h"
+#include "engine/core/error.h"
 #include "engine/core/guarded.h"
 #include "engine/engine.h"
 #include "engine/gfx/graphics.h"
@@ -127,8 +129,10 @@ void Module::Touch(int finger, TouchAction action, float x, float y) noexcept {
                                     TouchPhase::Canceled};
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   RunGuarded("touch", [&] {
+    const int phase = static_cast<int>(action);
+    if (phase < 0 || phase >= std::ssize(kPhases)) Fail("There is no touch action {}", phase);
     const Vec2 fromBottomLeft(x, static_cast<float>(Service<Screen>().height) - y);
-    Service<Input>().QueueTouch(finger, kPhases[static_cast<int>(action)], fromBottomLeft);
+    Service<Input>().QueueTouch(finger, kPhases[phase], fromBottomLeft);
   });
 }
 

@@ -41,7 +41,7 @@ TEST_F(EmbeddingTest, APauseStoresWhatAKillWouldLose) {
   EXPECT_EQ(onDisk.GetString("kUser_uid"), "1001");
 }
 
-TEST_F(EmbeddingTest, TouchesLandWhereWidgetsAreReportedAfterAResize) {
+TEST_F(EmbeddingTest, TouchesLandWhereWidgetsAreReportedAfterAResizeAndBadOnesAreRefused) {
   Start();
   host().module().Resize(360, 840);
   bool confirmed = false;
@@ -52,6 +52,10 @@ TEST_F(EmbeddingTest, TouchesLandWhereWidgetsAreReportedAfterAResize) {
   StepUntilWidget("Yes");
   StepSeconds(0.3);
   EXPECT_EQ(Screenshot("dialog").Height(), 840);
+  for (const int unknown : {4, -1}) {
+    host().module().Touch(0, static_cast<api::TouchAction>(unknown), 180, 420);
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(HasSubstr(fmt::format("action {}", unknown))));
+  }
   Tap("Yes");
   EXPECT_TRUE(confirmed);
 }

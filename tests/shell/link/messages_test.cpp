@@ -98,6 +98,20 @@ TEST_F(MessagesTest, ABadMessageIsLoggedAndDroppedAndTheNextOneWorks) {
   EXPECT_EQ(SignedInUser().uid(), "7");
 }
 
+TEST_F(LinkTest, AFullDiskLosesNoHostMessage) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no device that is always full";
+  std::filesystem::create_directories(data.Path() / "CorvaneLog");
+  for (int i = 0; i < 5; ++i) {
+    std::filesystem::create_symlink("/dev/full",
+                                    data.Path() / fmt::format("CorvaneLog/meta_log{}.txt", i));
+  }
+  StartLink();
+  Receive("");
+  Receive(R"({"messageType":"1","uid":"7"})");
+  EXPECT_EQ(SignedInUser().uid(), "7");
+  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("errorcode =0content =")));
+}
+
 struct LiveProbe : ProcedureBase, LiveBroadcastReceiver {
   void OnReceiveBlendShapeData(std::string_view frame) override { seen.emplace_back(frame); }
   void OnStartLive() override { seen.emplace_back("start"); }
