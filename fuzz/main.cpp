@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <random>
 
@@ -20,6 +21,19 @@ namespace corvane::fuzz {
 namespace {
 
 constexpr unsigned kHangSeconds = 30;
+
+/// Present when the sanitizers are linked in.
+extern "C" [[gnu::weak]] void __sanitizer_print_stack_trace();
+
+/// Ends the search as a crash would, but first tells that it was a hang, and where.
+void ReportHang(int signal) {
+  constexpr std::string_view kReport = "The input ran for more than 30 seconds, in:\n";
+  static_assert(kHangSeconds == 30);
+  [[maybe_unused]] const auto written = write(STDERR_FILENO, kReport.data(), kReport.size());
+  if (__sanitizer_print_stack_trace) __sanitizer_print_stack_trace();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
 
 /// Tells whether the target accepted the input.
 bool Accepts(const Target& target, const std::string& input) {
@@ -36,6 +50,7 @@ class Search {
  public:
   Search(const Target& target, std::string file) : target_(target), file_(std::move(file)) {
     edgeCounters = counters_.data();
+    std::signal(SIGALRM, ReportHang);
   }
   ~Search() { edgeCounters = nullptr; }
 

@@ -1,5 +1,6 @@
 #include "data/table_row.h"
 
+#include <cmath>
 #include <vector>
 
 #include "data/binary_reader_extension.h"
@@ -54,9 +55,18 @@ class ByteRowReader final : public RowReader {
   void Read(int& value) override { value = BinaryReaderExtension::Read7BitEncodedInt32(rest_); }
   void Read(uint8_t& value) override { value = BinaryReaderExtension::ReadByte(rest_); }
   void Read(bool& value) override { value = BinaryReaderExtension::ReadByte(rest_) != 0; }
-  void Read(float& value) override { value = BinaryReaderExtension::ReadSingle(rest_); }
+  void Read(float& value) override { value = Finite(BinaryReaderExtension::ReadSingle(rest_)); }
   void Read(std::string& value) override { value = BinaryReaderExtension::ReadString(rest_); }
-  void Read(Vec3& value) override { value = BinaryReaderExtension::ReadVector3(rest_); }
+  void Read(Vec3& value) override {
+    value = BinaryReaderExtension::ReadVector3(rest_);
+    for (int i = 0; i < 3; ++i) Finite(value[i]);
+  }
+
+  /// As the text form, which refuses them when it parses the number.
+  static float Finite(float value) {
+    if (!std::isfinite(value)) Fail("{} is not a finite number", value);
+    return value;
+  }
 
   ByteSpan rest_;
 };

@@ -66,6 +66,12 @@ TEST(RowTest, ReadsTheByteForm) {
   }
   EXPECT_THAT([&] { row.ParseDataRow(Bytes(6, 0x80), {}); },
               ThrowsMessage<Error>("7 bit encoded int is invalid."));
+  // Volume is infinite, then not a number, as the text form never lets them be.
+  for (const uint8_t high : {0x80, 0xC0}) {
+    const Bytes infinite{0xAC, 0x02, 0, 0, 0, 0, high, 0x7F};
+    EXPECT_THAT([&] { row.ParseDataRow(infinite, {}); },
+                ThrowsMessage<Error>(testing::ContainsRegex("(inf|nan) is not a finite number")));
+  }
 
   ByteSpan singles = AsBytes(std::string_view("\0\0\0\x3f\0\0\0\0\0\0\0\0\0\0\x80\x3f", 16));
   EXPECT_EQ(BinaryReaderExtension::ReadQuaternion(singles),
