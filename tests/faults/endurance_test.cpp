@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "faults/scenes.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -37,13 +39,16 @@ class Endurance : public FlowTest {
 
 // CORVANE_ROUNDS sets the number of rounds.
 TEST_F(Endurance, RoundsThroughAllScenesLeaveNothingBehind) {
-  // The host remembers every request, and the allocator's caches come and go.
-  constexpr int64_t kHostBytesPerRound = 3'000, kNoiseBytes = 200'000;
+  // The host keeps the callback of every request, so that it may answer one again; that and the
+  // allocator's caches come and go.
+  constexpr int64_t kHostBytesPerRequest = 500, kNoiseBytes = 200'000;
   const int rounds = RunLength("CORVANE_ROUNDS", 40, 8);
+  int64_t requests = 0;
   const auto playRound = [&](bool draw) {
     Tour([&] { Step(1, draw); });
     Send(devhost::QuitMessage());
     StepSeconds(1, false);
+    requests += std::ranges::count(sent, Sent::Kind::Request, &Sent::kind);
     sent.clear();
     console.clear();
     return State().stats;
@@ -54,13 +59,15 @@ TEST_F(Endurance, RoundsThroughAllScenesLeaveNothingBehind) {
   // threads of its own, which holds up to a megabyte at moments that we cannot tell.
   playRound(false);
   const int64_t bytes = HeapBytes();
+  const int64_t requestsBefore = requests;
   for (int round = 4; round < rounds; ++round) playRound(false);
   const int64_t growth = HeapBytes() - bytes;
+  const int64_t hostBytes = kHostBytesPerRequest * (requests - requestsBefore);
   const api::Snapshot::Stats last = playRound(true);
 
   EXPECT_EQ(last.objects, second.objects);
   EXPECT_EQ(last.textures, second.textures);
-  EXPECT_LT(growth, kNoiseBytes + kHostBytesPerRound * rounds);
+  EXPECT_LT(growth, kNoiseBytes + hostBytes) << (requests - requestsBefore) << " requests";
 }
 
 TEST_F(Endurance, EveryScenesPictureSurvivesAPauseThatLosesTheContext) {
