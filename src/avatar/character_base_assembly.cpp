@@ -74,8 +74,10 @@ void CharacterBase::Apply(const Selection& selection) {
 
 void CharacterBase::RequestPart(const Selection& selection) {
   const int entityId = EntityExtension::GenerateEntityId();
-  EntityExtension::ShowCharacterDec(selection->decID, Id(), Layer, selection->decColor.value_or(""),
-                                    entityId);
+  // A part that is never shown is not waited for.
+  if (!EntityExtension::ShowCharacterDec(selection->decID, Id(), Layer,
+                                         selection->decColor.value_or(""), entityId))
+    return;
   pendingDecDatas.push_back(selection);
   partRequests_[selection->NodeType] = {entityId, selection->decID};
 }

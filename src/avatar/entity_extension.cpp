@@ -38,7 +38,8 @@ void ShowUserAvatar(const std::shared_ptr<Data>& data) {
   ShowAvatar<Logic>(data, "用户" + data->UserName + "的性别为0,逻辑错误，展示男生形象");
 }
 
-std::string_view PartFolder(const DRCharacterDec& row) {
+/// None for a row of no gender that parts are made for: it is reported and nothing is shown.
+std::optional<std::string_view> PartFolder(const DRCharacterDec& row) {
   switch (row.Gender) {
     case UserGender::Unkonw:
       LogError("逻辑出错性别为0，展示男生形象");
@@ -48,8 +49,9 @@ std::string_view PartFolder(const DRCharacterDec& row) {
     case UserGender::Famale:
       return "Female";
     default:
-      Fail("the gender {} of decoration {} is out of range", static_cast<int>(row.Gender),
-           row.Id());
+      LogError("the gender {} of decoration {} is out of range", static_cast<int>(row.Gender),
+               row.Id());
+      return std::nullopt;
   }
 }
 
@@ -87,18 +89,20 @@ int ShowCharacterShop(UserGender previewGender) {
   return data->Id;
 }
 
-void ShowCharacterDec(int decId, int fatherId, int layer, std::string color, int entityId) {
+bool ShowCharacterDec(int decId, int fatherId, int layer, std::string color, int entityId) {
   const auto* row = FindRow<DRCharacterDec>(decId);
-  if (!row) return;
+  if (!row) return false;
+  const std::optional<std::string_view> folder = PartFolder(*row);
+  if (!folder) return false;
   const auto data = std::make_shared<CharacterDecData>(EntityIdOrNew(entityId), decId);
   data->FatherID = fatherId;
   data->AssetColor = std::move(color);
   data->Layer = layer;
   data->NodeType = row->NodeType;
-  GameEntry::Entity().Show(
-      data->Id, EntityLogicOf<CharacterDec>(),
-      AssetUtility::GetEntityHuman(row->AssetName, PartFolder(*row), row->UpdateType), kHumanGroup,
-      data);
+  GameEntry::Entity().Show(data->Id, EntityLogicOf<CharacterDec>(),
+                           AssetUtility::GetEntityHuman(row->AssetName, *folder, row->UpdateType),
+                           kHumanGroup, data);
+  return true;
 }
 
 void HideEntityIfActive(EntityLogic* entity) {

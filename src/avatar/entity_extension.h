@@ -35,9 +35,9 @@ void ShowCharacterGift(std::shared_ptr<CharacterGiftData> data);
 /// An editor avatar; `Unkonw` stands for the signed-in user's gender. Returns its id.
 int ShowCharacterShop(UserGender previewGender);
 
-/// A part for the avatar `fatherId`. Nothing for a decoration without a row; throws for a row that
-/// is for neither gender alone.
-void ShowCharacterDec(int decId, int fatherId, int layer, std::string color, int entityId = 0);
+/// A part for the avatar `fatherId`; false when nothing is shown: for a decoration without a row,
+/// and, reported as an error, for a row that is for neither gender alone.
+bool ShowCharacterDec(int decId, int fatherId, int layer, std::string color, int entityId = 0);
 
 /// `entity` may be null.
 void HideEntityIfActive(EntityLogic* entity);

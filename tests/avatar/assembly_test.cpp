@@ -2,11 +2,13 @@
 
 #include "avatar/avatar_test.h"
 #include "engine/io/asset_loader.h"
+#include "engine/io/files.h"
 
 namespace corvane {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -133,6 +135,19 @@ TEST_F(AvatarTest, ABrokenHatDoesNotKeepTheAvatarHidden) {
   Start();
   EXPECT_THAT(Worn(Dressed(ShowWoman({kHat}))), Not(Contains(kHat)));
   EXPECT_THAT(TakeProblems(), Contains(HasSubstr("female_hats_hats_01")));
+}
+
+TEST_F(AvatarTest, APartOfNoGenderIsReportedAndTheRestOfTheOutfitIsWorn) {
+  constexpr std::string_view kTable = "Assets/Game/UpdateOnLoad/DataTables/CharacterDec.txt";
+  ReplaceAsset(kTable, ReplaceAll(AsText(ReadFile(options.content / kTable)),
+                                  "20107001\tBeret\tTrue\t0\t2", "20107001\tBeret\tTrue\t0\t3"));
+  Start();
+  CharacterSingle& avatar = Dressed(ShowWoman({kHat, kOtherTop}));
+  EXPECT_THAT(Worn(avatar), UnorderedElementsAre(kBody, kHair, kOtherTop, kBottom, kShoes, kBrows));
+  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("20107001")));
+  Select(avatar, kHat);
+  EXPECT_TRUE(avatar.IsSettled());
+  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("20107001")));
 }
 
 }  // namespace
