@@ -187,6 +187,31 @@ TEST_F(FormTest, APreloadTriesThreeTimesAndStartsAfreshAtEachOpening) {
   EXPECT_EQ(CountOpen(UIFormId::LoadResForm), 0u);
 }
 
+TEST_F(FormTest, APreloadCountsACachedOrRepeatedNameOnceAndClosesOnlyWhenFull) {
+  const auto form = [](const char* name) {
+    return ResStruct{.resType = ResStruct::ResType::UIFormAsset, .resName = name};
+  };
+  Open<LoadResBaseForm>(UIFormId::LoadResForm,
+                        std::make_shared<LoadResBaseFormData>(std::vector{form("TipsForm")}));
+  Step(6);
+  ASSERT_TRUE(GameEntry::DynamicResMgr().Find("TipsForm"));
+
+  auto data = std::make_shared<LoadResBaseFormData>(
+      std::vector{form("TipsForm"), form("DialogForm"), form("LoadingForm"), form("DialogForm")});
+  int completions = 0;
+  data->loadedComplete = [&] { ++completions; };
+  const int serial = UIExtension::ShowUIForm(GameEntry::UI(), UIFormId::LoadResForm, data).value();
+  Step();
+  auto* preload = dynamic_cast<LoadResBaseForm*>(GameEntry::UI().Find(serial));
+  ASSERT_TRUE(preload);
+  EXPECT_EQ(TextOf("Status"), "33.33%");
+  preload->CloseUIForm();
+  EXPECT_EQ(CountOpen(UIFormId::LoadResForm), 1u);
+  Step(6);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(CountOpen(UIFormId::LoadResForm), 0u);
+}
+
 TEST_F(FormTest, TheTransitionBarShowsTheLastValueAndHalfOfAManualOne) {
   auto change = std::make_shared<BaseChangeSceneData>(2, ProcedureId::Empty);
   change->TransitionType = TransitionType::TranstionLiveType;
