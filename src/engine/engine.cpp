@@ -22,6 +22,10 @@ Engine::Engine() {
   RegisterGraphicsTypes();
   RegisterAnimationTypes();
   RegisterCanvasTypes();
+  // The workers decode what the frame asked for, and can begin on its dependencies.
+  Service<Graphics>().whileRasterising = [this] {
+    if (!lockstep) Service<AssetLoader>().Advance();
+  };
 }
 
 Engine::~Engine() {
