@@ -117,8 +117,10 @@ void Texture::PrepareUpload() {
     premultiplied_ = image_;
     Premultiply(premultiplied_.Pixels());
   }
+  const int levels = LevelCount();
+  smaller_.reserve(static_cast<std::size_t>(levels - 1));
   const Image* level = opaque_ ? &image_ : &premultiplied_;
-  for (int next = 1; next < LevelCount(); ++next) level = &smaller_.emplace_back(Halved(*level));
+  for (int next = 1; next < levels; ++next) level = &smaller_.emplace_back(Halved(*level));
   prepared_ = true;
 }
 
