@@ -22,6 +22,10 @@ Engine::Engine() {
   RegisterGraphicsTypes();
   RegisterAnimationTypes();
   RegisterCanvasTypes();
+  // The workers decode what the frame asked for, and can begin on its dependencies.
+  Service<Graphics>().whileRasterising = [this] {
+    if (!lockstep) Service<AssetLoader>().Advance();
+  };
 }
 
 Engine::~Engine() {
@@ -47,6 +51,10 @@ void Engine::RunFrame(double seconds, bool draw) {
   world.RunLateFrames();
   StepCloth();
 
+  // Drawing can take long, above all the first frame of a scene, whose shaders the driver
+  // compiles. The files that the updates asked for are decoded meanwhile, and their dependencies
+  // are begun before drawing, so that the workers need not wait for it.
+  if (!lockstep) Service<AssetLoader>().Advance();
   if (draw) RunGuarded("drawing", [] { Service<Graphics>().DrawScreen(); });
 
   Service<Routines>().ResumeAtEndOfFrame();

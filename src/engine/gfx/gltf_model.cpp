@@ -171,6 +171,8 @@ class ModelReader {
           source.sampler < 0 || Referred(document_.samplers, source.sampler, "sampler").wrapS !=
                                     TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
       texture = Texture::FromPng(file_.ImageBytes(source.source), {.repeat = repeat});
+      // A model's pictures are there to be drawn.
+      texture->PrepareUpload();
     }
     return texture;
   }

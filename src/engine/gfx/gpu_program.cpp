@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <glm/mat4x4.hpp>
 #include <utility>
 
@@ -61,25 +63,39 @@ void GpuProgram::Build(Gpu& gpu) {
   locations_.clear();
   for (const char* name : uniforms_)
     locations_.push_back(glGetUniformLocation(program.Name(), name));
+  held_.assign(uniforms_.size(), {});  // A new program's uniforms hold their defaults.
   program_ = std::move(program);
 }
 
-void GpuProgram::Set(std::size_t slot, float value) const { glUniform1f(locations_[slot], value); }
-
-void GpuProgram::Set(std::size_t slot, const glm::vec2& value) const {
-  glUniform2fv(locations_[slot], 1, &value.x);
+bool GpuProgram::Changes(std::size_t slot, std::span<const float> numbers) {
+  Held& held = held_[slot];
+  // Bit by bit, so that -0 and NaN reach GL as they are.
+  if (held.known && std::memcmp(held.numbers.data(), numbers.data(), numbers.size_bytes()) == 0)
+    return false;
+  std::ranges::copy(numbers, held.numbers.begin());
+  held.known = true;
+  return true;
 }
 
-void GpuProgram::Set(std::size_t slot, const glm::vec3& value) const {
-  glUniform3fv(locations_[slot], 1, &value.x);
+void GpuProgram::Set(std::size_t slot, float value) {
+  if (Changes(slot, {&value, 1})) glUniform1f(locations_[slot], value);
 }
 
-void GpuProgram::Set(std::size_t slot, const glm::vec4& value) const {
-  glUniform4fv(locations_[slot], 1, &value.x);
+void GpuProgram::Set(std::size_t slot, const glm::vec2& value) {
+  if (Changes(slot, {&value.x, 2})) glUniform2fv(locations_[slot], 1, &value.x);
 }
 
-void GpuProgram::Set(std::size_t slot, const glm::mat4& value) const {
-  glUniformMatrix4fv(locations_[slot], 1, GL_FALSE, &value[0].x);
+void GpuProgram::Set(std::size_t slot, const glm::vec3& value) {
+  if (Changes(slot, {&value.x, 3})) glUniform3fv(locations_[slot], 1, &value.x);
+}
+
+void GpuProgram::Set(std::size_t slot, const glm::vec4& value) {
+  if (Changes(slot, {&value.x, 4})) glUniform4fv(locations_[slot], 1, &value.x);
+}
+
+void GpuProgram::Set(std::size_t slot, const glm::mat4& value) {
+  if (Changes(slot, {&value[0].x, 16}))
+    glUniformMatrix4fv(locations_[slot], 1, GL_FALSE, &value[0].x);
 }
 
 void GpuProgram::Set(std::size_t slot, std::span<const glm::vec4> values) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <glm/fwd.hpp>
 #include <span>
@@ -23,21 +24,31 @@ class GpuProgram {
   /// Makes this the current program. Fails with the compiler's message when it does not build.
   void Use(Gpu& gpu);
 
-  /// Each sets a uniform of this program, which must be the current one.
-  void Set(std::size_t slot, float value) const;
-  void Set(std::size_t slot, const glm::vec2& value) const;
-  void Set(std::size_t slot, const glm::vec3& value) const;
-  void Set(std::size_t slot, const glm::vec4& value) const;
-  void Set(std::size_t slot, const glm::mat4& value) const;
+  /// Each sets a uniform of this program, which must be the current one. A value that the uniform
+  /// holds already does not reach GL.
+  void Set(std::size_t slot, float value);
+  void Set(std::size_t slot, const glm::vec2& value);
+  void Set(std::size_t slot, const glm::vec3& value);
+  void Set(std::size_t slot, const glm::vec4& value);
+  void Set(std::size_t slot, const glm::mat4& value);
   void Set(std::size_t slot, std::span<const glm::vec4> values) const;
 
  private:
+  /// Up to a matrix's worth of numbers, as the uniform in a slot last received them.
+  struct Held {
+    std::array<float, 16> numbers{};
+    bool known = false;
+  };
+
   void Build(Gpu& gpu);
+  /// False when the slot's uniform holds `numbers` already; else it will.
+  bool Changes(std::size_t slot, std::span<const float> numbers);
 
   std::string vertexSource_;
   std::string fragmentSource_;
   std::vector<const char*> uniforms_;
   std::vector<int> locations_;
+  std::vector<Held> held_;
   GlObject program_;
 };
 

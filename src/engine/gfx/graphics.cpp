@@ -104,6 +104,7 @@ void Graphics::ComposeScreen(Gpu& gpu, const Framebuffer& output) {
       DrawView(gpu, (*camera)->ScreenView(),
                camera == first ? std::optional((*camera)->background) : std::nullopt);
     }
+    if (whileRasterising) whileRasterising();
     Resolve(gpu, samples, output);
   } else {
     output.Bind(gpu);

@@ -36,6 +36,10 @@ class Graphics {
   /// one sample a pixel and no depth.
   std::function<void(Gpu& gpu, glm::ivec2 size)> overlay;
 
+  /// Runs once the cameras' draws are handed to GL, which may still be turning them into pixels:
+  /// work that needs neither GL nor the scene then takes no time of its own.
+  std::function<void()> whileRasterising;
+
   /// Draws the cameras and the overlay into the bound framebuffer, which has the Screen's size and
   /// is not multisampled. In a context that has none, it draws off screen and waits for the end.
   void DrawScreen();

@@ -27,10 +27,9 @@ bool IsOpaque(const Image& image) {
 
 void SetParameter(GLenum name, GLint value) { glTexParameteri(GL_TEXTURE_2D, name, value); }
 
-/// Overwrites the start of `pixels`, a picture of `size` with sides of at least 2, with one half as
-/// wide and high, each pixel the mean of four.
-void Halve(Pixel* pixels, glm::ivec2 size) {
-  Pixel* half = pixels;
+/// Writes to `half` a picture half as wide and high as `pixels`, a picture of `size` with sides of
+/// at least 2, each pixel the mean of four. `half` may be `pixels`, whose start it then overwrites.
+void Halve(const Pixel* pixels, glm::ivec2 size, Pixel* half) {
   for (int y = 0; y < size.y / 2; ++y) {
     const Pixel* upper = pixels + std::ptrdiff_t{2} * y * size.x;
     const Pixel* lower = upper + size.x;
@@ -47,6 +46,23 @@ void Halve(Pixel* pixels, glm::ivec2 size) {
   }
 }
 
+Image Halved(const Image& image) {
+  Image half(image.Width() / 2, image.Height() / 2);
+  Halve(image.Pixels().data(), {image.Width(), image.Height()}, half.Pixels().data());
+  return half;
+}
+
+void SendLevel(int level, const Image& image) {
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.Width(), image.Height(), GL_RGBA,
+                  GL_UNSIGNED_BYTE, image.Pixels().data());
+}
+
+/// Frees `image` with its pages, which a worker's heap would otherwise keep.
+void Drop(Image& image) {
+  ReturnPages(image.Pixels().data(), image.Pixels().size_bytes());
+  image = {};
+}
+
 /// Sends `image` to the bound texture, and its halves to the smaller of its `levels`. They are made
 /// in place, since fresh memory costs more than the averaging; glGenerateMipmap would stall a
 /// software rasteriser for several frames.
@@ -55,7 +71,7 @@ void UploadLevels(Image image, int levels) {
   glm::ivec2 size(image.Width(), image.Height());
   for (int level = 0; level < levels; ++level, size /= 2) {
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (level + 1 < levels) Halve(pixels, size);
+    if (level + 1 < levels) Halve(pixels, size, pixels);
   }
   ReturnPages(pixels, image.Pixels().size_bytes());
 }
@@ -95,12 +111,28 @@ void Texture::Bind(Gpu& gpu) const {
   }
 }
 
+void Texture::PrepareUpload() {
+  if (prepared_ || image_.Empty()) return;
+  if (!opaque_) {
+    premultiplied_ = image_;
+    Premultiply(premultiplied_.Pixels());
+  }
+  const int levels = LevelCount();
+  smaller_.reserve(static_cast<std::size_t>(levels - 1));
+  const Image* level = opaque_ ? &image_ : &premultiplied_;
+  for (int next = 1; next < levels; ++next) level = &smaller_.emplace_back(Halved(*level));
+  prepared_ = true;
+}
+
+int Texture::LevelCount() const {
+  const auto shortest = static_cast<unsigned>(std::min(size_.x, size_.y));
+  return options_.mipmaps ? std::min(static_cast<int>(std::bit_width(shortest)), kMaxLevels) : 1;
+}
+
 void Texture::Create(Gpu& gpu) const {
   texture_ = GlObject(gpu, GlObject::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, texture_.Name());
-  const auto shortest = static_cast<unsigned>(std::min(size_.x, size_.y));
-  const int levels =
-      options_.mipmaps ? std::min(static_cast<int>(std::bit_width(shortest)), kMaxLevels) : 1;
+  const int levels = LevelCount();
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size_.x, size_.y);
   // Blending two levels would double the cost of every sample for little that the eye can see.
   SetParameter(GL_TEXTURE_MIN_FILTER, options_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -108,6 +140,15 @@ void Texture::Create(Gpu& gpu) const {
     SetParameter(axis, options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (std::exchange(prepared_, false)) {
+    SendLevel(0, opaque_ ? image_ : premultiplied_);
+    for (int level = 1; level < levels; ++level) SendLevel(level, smaller_[level - 1]);
+    for (Image& image : smaller_) Drop(image);
+    smaller_.clear();
+    Drop(premultiplied_);
+    if (!file_.empty()) Drop(image_);
+    return;
+  }
   const Image& decoded = Pixels();
   Image image = file_.empty() ? Image(decoded) : std::exchange(image_, {});
   if (!opaque_) Premultiply(image.Pixels());

@@ -47,10 +47,16 @@ class Texture : public Asset {
   /// a texture made from a file keeps only the file once uploaded, and decodes it again here.
   const Image& Pixels() const;
 
+  /// Makes what its upload sends: the premultiplied pixels and the smaller mipmap levels. For a
+  /// texture that is sure to be drawn, on the worker that decoded it, so that the first Bind only
+  /// copies. Until then they take a third more memory than the picture.
+  void PrepareUpload();
+
   /// Makes it the texture of the following draws, uploading it when the GPU lacks it.
   void Bind(Gpu& gpu) const;
 
  private:
+  int LevelCount() const;
   void Create(Gpu& gpu) const;
 
   TextureOptions options_;
@@ -61,6 +67,12 @@ class Texture : public Asset {
   // Caches of the above.
   mutable Image image_;
   mutable GlObject texture_;
+
+  // From PrepareUpload until the upload: the first level when it differs from `image_`, and the
+  // levels below it.
+  mutable bool prepared_ = false;
+  mutable Image premultiplied_;
+  mutable std::vector<Image> smaller_;
 };
 
 }  // namespace corvane

@@ -171,6 +171,27 @@ TEST_F(Drawing, AShrunkPictureShowsTheMeanOfItsVisiblePixels) {
   EXPECT_THAT(At(Shot(), 0.5f, -0.5f), IsAbout(Pixel{64, 0, 0, 255}));
 }
 
+TEST_F(Drawing, APictureMadeReadyOnAWorkerDrawsAsOneMadeReadyWhenBound) {
+  // Odd sides, shrunk to a tenth: the drawn level is one of the small ones.
+  Image opaque(201, 121, kBlue);
+  Image seeThrough(201, 121, Pixel{0, 255, 0, 0});
+  for (int x = 0; x < 201; x += 3) {
+    opaque.Paste(Image(1, 121, kRed), x, 0);
+    seeThrough.Paste(Image(1, 121, Pixel{255, 0, 0, 128}), x, 0);
+  }
+  Material& material = AddSheet(kWhite).FirstMaterial();
+  material.blend = Blending::Alpha;
+  for (const Image& picture : {opaque, seeThrough}) {
+    material.texture = std::make_shared<Texture>(picture);
+    const Image whenBound = Shot();
+    auto ready = std::make_shared<Texture>(picture);
+    ready->PrepareUpload();
+    EXPECT_TRUE(ready->Pixels() == picture) << "its pixels keep straight alpha";
+    material.texture = ready;
+    EXPECT_TRUE(Shot() == whenBound);
+  }
+}
+
 TEST_F(Drawing, DrawsAsBeforeInAReplacedContext) {
   auto mesh = Sheet();
   mesh->morphTargets = {{"wide", {{{kRight}, 1}}}};
@@ -178,7 +199,10 @@ TEST_F(Drawing, DrawsAsBeforeInAReplacedContext) {
   sheet.SetMesh(mesh);
   sheet.SetMorphWeight(0, 100);
   sheet.bones = {{SceneObject::Create("bone")}};
-  sheet.AddMaterial({}).texture = Texture::FromPng(EncodePng(Flag()->Pixels()));
+  // Made ready for its first upload, and decoded again for the second.
+  const auto flag = Texture::FromPng(EncodePng(Flag()->Pixels()));
+  flag->PrepareUpload();
+  sheet.AddMaterial({}).texture = flag;
   Material& veil = sheet.AddMaterial({});
   veil.blend = Blending::Alpha;
   veil.texture = std::make_shared<Texture>(Image(2, 2, Pixel{0, 0, 255, 100}));
