@@ -49,7 +49,8 @@ class Texture : public Asset {
 
   /// Makes what its upload sends: the premultiplied pixels and the smaller mipmap levels. For a
   /// texture that is sure to be drawn, on the worker that decoded it, so that the first Bind only
-  /// copies. Until then they take a third more memory than the picture.
+  /// copies. Until then they take a third more memory than the picture, and as much again for one
+  /// with see-through pixels, whose premultiplied copy is kept beside it.
   void PrepareUpload();
 
   /// Makes it the texture of the following draws, uploading it when the GPU lacks it.
