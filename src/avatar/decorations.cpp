@@ -10,6 +10,11 @@ bool ConflictNames(std::string_view conflictNode, Constant::NodeType slot) {
   return Contains(conflictNode, std::to_string(static_cast<int>(slot)));
 }
 
+bool Displaces(const PinchSelectData& entry, const PinchSelectData& other) {
+  const DRCharacterDec* row = FindRow<DRCharacterDec>(entry.decID);
+  return row && ConflictNames(row->ConflictNode, other.NodeType);
+}
+
 bool IsForOtherGender(const DRCharacterDec& row, UserGender gender) {
   return (row.Gender == UserGender::Male && gender == UserGender::Famale) ||
          (row.Gender == UserGender::Famale && gender == UserGender::Male);

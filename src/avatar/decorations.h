@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/constant.h"
+#include "data/outfit.h"
 #include "data/tables.h"
 #include "engine/core/color.h"
 #include "shell/core/user_gender.h"
@@ -12,6 +13,8 @@ namespace corvane {
 
 /// Whether the slot's number occurs anywhere in a row's `ConflictNode` text.
 bool ConflictNames(std::string_view conflictNode, Constant::NodeType slot);
+/// Whether wearing `entry` rules out `other`.
+bool Displaces(const PinchSelectData& entry, const PinchSelectData& other);
 
 /// Whether the row is made for the man and `gender` is `Famale`, or the other way round.
 bool IsForOtherGender(const DRCharacterDec& row, UserGender gender);

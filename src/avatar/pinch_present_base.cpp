@@ -6,7 +6,6 @@
 #include "data/area.h"
 #include "data/base_human.h"
 #include "engine/core/error.h"
-#include "engine/core/text.h"
 
 namespace corvane {
 namespace {
@@ -103,13 +102,27 @@ void PinchPresentBase::Merge(const PinchSelectData& item) {
   });
   if (replaced != CurrentShowList.end()) CurrentShowList.erase(replaced);
   CurrentShowList.push_back(item.Clone());
+  if (const DRCharacterDec* row = FindRow<DRCharacterDec>(item.decID))
+    SwitchConflicts(row->ConflictNode, false);
+}
 
-  const DRCharacterDec* row = FindRow<DRCharacterDec>(item.decID);
-  if (!row || row->ConflictNode.empty()) return;
-  for (const std::string_view slot : Split(row->ConflictNode, ',')) {
-    const auto conflicting = FindSlot(CurrentShowList, NodeType{ParseInt(slot)});
-    if (conflicting != CurrentShowList.end()) (*conflicting)->isEnable = false;
+void PinchPresentBase::SwitchConflicts(std::string_view conflictNode, bool enable,
+                                       const EntryChanged& changed) {
+  if (conflictNode.empty()) return;
+  for (const auto& entry : PinchSelectList(CurrentShowList)) {
+    if (!ConflictNames(conflictNode, entry->NodeType) || entry->isEnable == enable) continue;
+    if (enable && IsDisplaced(*entry)) continue;
+    entry->isEnable = enable;
+    if (changed) changed(entry);
+    if (const DRCharacterDec* row = FindRow<DRCharacterDec>(entry->decID))
+      SwitchConflicts(row->ConflictNode, !enable, changed);
   }
+}
+
+bool PinchPresentBase::IsDisplaced(const PinchSelectData& entry) const {
+  return std::ranges::any_of(CurrentShowList, [&](const auto& other) {
+    return other.get() != &entry && other->isEnable && Displaces(*other, entry);
+  });
 }
 
 void PinchSinglePresent::ResetNetData(PinchSelectList stored, UserGender gender,

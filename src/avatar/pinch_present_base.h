@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -25,7 +26,8 @@ class PinchPresentBase : public Tracked {
   void FillBase(std::span<const int> ids, UserGender gender);
 
   /// Starts the show list from the base, and lets each stored item replace the entry of its slot
-  /// and switch off what it conflicts with. A stored body gives only its colour.
+  /// and switch off what it conflicts with, as if the user put the items on one after the other.
+  /// A stored body gives only its colour.
   virtual void ResetNetData(PinchSelectList stored, UserGender gender,
                             std::string_view countryCode);
 
@@ -39,12 +41,22 @@ class PinchPresentBase : public Tracked {
   UserGender curGender = UserGender::Unkonw;
 
  protected:
+  using EntryChanged = std::function<void(const std::shared_ptr<PinchSelectData>&)>;
+
+  /// Switches the entries of the slots that `conflictNode` names off or on, and what each of them
+  /// displaces the other way: an entry switched off gives back what it had switched off, so no
+  /// slot that the avatar waits for is left empty. An entry that something else worn displaces
+  /// stays off. `changed` hears of every entry switched.
+  void SwitchConflicts(std::string_view conflictNode, bool enable,
+                       const EntryChanged& changed = {});
+
   PinchSelectList _baseDic;  ///< One entry for each id of the base list, in its order.
 
  private:
   void ApplyBodyRule(PinchSelectList& stored, UserGender gender,
                      std::string_view countryCode) const;
   void Merge(const PinchSelectData& item);
+  bool IsDisplaced(const PinchSelectData& entry) const;
 };
 
 /// The presenter of an avatar that is only displayed.

@@ -44,11 +44,6 @@ std::shared_ptr<PinchSelectData> FindInSlot(const PinchSelectList& entries, Cons
   });
 }
 
-bool Displaces(const PinchSelectData& entry, const PinchSelectData& other) {
-  const DRCharacterDec* row = FindRow<DRCharacterDec>(entry.decID);
-  return row && ConflictNames(row->ConflictNode, other.NodeType);
-}
-
 void SwitchOffDisplaced(const PinchSelectList& entries) {
   for (auto later = entries.rbegin(); later != entries.rend(); ++later) {
     if (!(*later)->isEnable) continue;

@@ -26,8 +26,6 @@ inline std::shared_ptr<PinchSelectData> FindInSlotOf(const PinchSelectList& entr
   return FindInSlot(entries, entry.NodeType, entry.subNodeType);
 }
 
-/// Whether wearing `entry` rules out `other`.
-bool Displaces(const PinchSelectData& entry, const PinchSelectData& other);
 /// Lets each worn entry switch off the earlier ones that it rules out.
 void SwitchOffDisplaced(const PinchSelectList& entries);
 

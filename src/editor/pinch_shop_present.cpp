@@ -68,14 +68,7 @@ void PinchShopPresent::Recolor(const PinchSelectData& entry, std::optional<std::
 }
 
 void PinchShopPresent::UpdateConfictItemEnable(std::string_view conflictNode, bool enable) {
-  if (conflictNode.empty()) return;
-  for (const auto& entry : PinchSelectList(CurrentShowList)) {
-    if (!ConflictNames(conflictNode, entry->NodeType) || entry->isEnable == enable) continue;
-    entry->isEnable = enable;
-    Notify(entry);
-    if (const DRCharacterDec* row = FindRow<DRCharacterDec>(entry->decID))
-      UpdateConfictItemEnable(row->ConflictNode, !enable);
-  }
+  SwitchConflicts(conflictNode, enable, [this](const auto& entry) { Notify(entry); });
 }
 
 void PinchShopPresent::ResetWearing(const UserWearingData& wearing) {

@@ -14,10 +14,10 @@ namespace corvane {
 // Items of the pack, for the woman.
 inline constexpr int kBody = 20101001, kTrackedBody = 20101002, kHair = 20102001,
                      kOtherHair = 20102002, kThirdHair = 20102003, kTop = 20103001,
-                     kOtherTop = 20103002, kBottom = 20104001, kShoes = 20106001, kHat = 20107001,
-                     kDress = 20108002, kFace = 20110001, kOtherFace = 20110003,
-                     kOtherEyes = 20111002, kBrows = 20114001, kBlush = 20116201,
-                     kOtherBlush = 20116202;
+                     kOtherTop = 20103002, kBottom = 20104001, kOtherBottom = 20104002,
+                     kShoes = 20106001, kHat = 20107001, kDress = 20108002, kFace = 20110001,
+                     kOtherFace = 20110003, kOtherEyes = 20111002, kBrows = 20114001,
+                     kBlush = 20116201, kOtherBlush = 20116202;
 
 /// A ready module in no scene, where avatars are shown directly.
 class AvatarTest : public FlowTest {

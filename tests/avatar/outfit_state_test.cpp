@@ -1,6 +1,10 @@
 #include "avatar/avatar_test.h"
+#include "avatar/character_live.h"
+#include "avatar/character_shop.h"
 #include "avatar/entity_extension.h"
 #include "avatar/pinch_model_base.h"
+#include "engine/core/text.h"
+#include "engine/io/files.h"
 #include "shell/core/user_account.h"
 
 namespace corvane {
@@ -50,6 +54,42 @@ TEST_F(OutfitStateTest, LaterItemsReplaceTheirSlotAndSwitchOffWhatTheyConflictWi
   EXPECT_THAT(topAfterDress, Not(Contains("20108002")));
 }
 
+TEST_F(AvatarTest, AnItemSwitchedOffByALaterOneGivesBackWhatItHadDisplaced) {
+  // A long hoodie, which covers the bottom as well.
+  constexpr int kLongHoodie = 20103003;
+  constexpr std::string_view kTable = "Assets/Game/UpdateOnLoad/DataTables/CharacterDec.txt";
+  ReplaceAsset(kTable,
+               ReplaceAll(AsText(ReadFile(options.content / kTable)), "female_top_top_2_1\t310008",
+                          "female_top_top_2_1\t310008,310004"));
+  Start();
+  const struct {
+    std::vector<int> stored;
+    std::set<int> clothes;  ///< The tops, bottoms and dresses that are worn after the merge.
+  } cases[] = {
+      {{kDress, kOtherTop}, {kOtherTop, kBottom}},
+      {{kDress, kOtherBottom}, {kTop, kOtherBottom}},
+      {{kOtherTop, kDress}, {kDress}},
+      {{kOtherBottom, kDress}, {kDress}},
+      {{kDress, kOtherTop, kOtherBottom}, {kOtherTop, kOtherBottom}},
+      {{kDress, kLongHoodie}, {kLongHoodie}},
+      {{kOtherBottom, kLongHoodie, kDress, kOtherTop}, {kOtherTop, kOtherBottom}},
+  };
+  for (const auto& [stored, clothes] : cases) {
+    PinchSinglePresent presenter;
+    UserWearingData outfit = OutfitOf({stored.begin(), stored.end()});
+    presenter.LoadWearingData(UserGender::Famale, false, "US", outfit);
+    std::set<int> worn;
+    for (const auto& entry : presenter.CurrentShowList) {
+      using Constant::NodeType;
+      const bool isClothing = entry->NodeType == NodeType::TOP ||
+                              entry->NodeType == NodeType::BOTTOM ||
+                              entry->NodeType == NodeType::DRESS;
+      if (isClothing && entry->isEnable) worn.insert(entry->decID);
+    }
+    EXPECT_EQ(worn, clothes) << "stored: " << testing::PrintToString(stored);
+  }
+}
+
 TEST_F(OutfitStateTest, AnOutfitIsNeverWornAsTheOtherGenders) {
   EXPECT_EQ(Merged({10102002, 10103002}), Merged({}));
 
@@ -95,6 +135,63 @@ TEST_F(OutfitStateTest, AFailedFetchShowsTheDefaultManAndALateOneNobody) {
   FailRequest("userConfigs");
   Step(5);
   EXPECT_THAT(State().entities, IsEmpty());
+}
+
+class StoredOutfitTest : public AvatarTest {
+ protected:
+  static constexpr int kManTop = 10103002, kManBottom = 10104001, kManDress = 10108002;
+
+  /// Makes that outfit the user's newest.
+  void Store(const char* uid, UserGender gender, const std::vector<Item>& items) {
+    UserWearingData outfit = OutfitOf(items);
+    outfit.bgImageID = 30109002;
+    backend().store().AddOutfit(uid, WearingData::ForOutfit(gender, outfit.ToJson(), "").ToJson());
+  }
+
+  /// The shown avatars of that kind, once every one of them is dressed.
+  template <class Kind>
+  std::vector<const Kind*> DressedAvatars(std::string_view what) {
+    const auto shown = [] {
+      std::vector<const Kind*> found;
+      for (EntityLogic* entity : GameEntry::Entity().ShownEntities()) {
+        if (const auto* avatar = dynamic_cast<const Kind*>(entity)) found.push_back(avatar);
+      }
+      return found;
+    };
+    StepUntil(what, [&] {
+      const auto avatars = shown();
+      return !avatars.empty() && std::ranges::all_of(avatars, &CharacterBase::IsSettled);
+    });
+    return shown();
+  }
+};
+
+TEST_F(StoredOutfitTest, ATopStoredAfterADressIsShownWithTheBaseBottomInEveryScene) {
+  Start();
+  Store("1001", UserGender::Famale, {kDress, kOtherTop});
+  Store("1002", UserGender::Male, {kManDress, kManTop});
+  const std::set<int> hers{kOtherTop, kBottom}, his{kManTop, kManBottom};
+
+  Enter(devhost::ShowMessage(SampleUser("1002")), "ProcedurePersonalShow");
+  const auto pair = DressedAvatars<CharacterSingle>("both avatars of the show");
+  ASSERT_EQ(pair.size(), 2u);
+  for (const CharacterSingle* avatar : pair)
+    EXPECT_THAT(Worn(*avatar), IsSupersetOf(avatar->EntityData->IsMe ? hers : his));
+
+  Enter(devhost::EditorMessage(), "ProcedurePinch");
+  const auto editorAvatars = DressedAvatars<CharacterShop>("the avatars of the editor");
+  const auto own =
+      std::ranges::find(editorAvatars, UserGender::Famale,
+                        [](const CharacterShop* avatar) { return avatar->Character->Gender; });
+  ASSERT_NE(own, editorAvatars.end());
+  EXPECT_EQ((*own)->Object().LocalScale(), Vec3(1));
+  EXPECT_THAT(Worn(**own), IsSupersetOf(hers));
+
+  Enter(devhost::LiveMessage(), "ProcedureLiveBroadcast");
+  const auto live = DressedAvatars<CharacterLive>("the broadcaster");
+  ASSERT_EQ(live.size(), 1u);
+  EXPECT_EQ(live[0]->Object().LocalScale(), Vec3(1));
+  EXPECT_THAT(Worn(*live[0]), IsSupersetOf(hers));
 }
 
 }  // namespace
