@@ -137,7 +137,9 @@ void LiveGiftForm::OnAnimCompete(const AnimOnCompeteEvent& event) {
   End();
 }
 
-void LiveGiftForm::Report(GiftState state) const { SendState(*_formGiftData, state); }
+void LiveGiftForm::Report(GiftState state) const {
+  if (!ended_) SendState(*_formGiftData, state);
+}
 
 void LiveGiftForm::Abort() {
   Report(GiftState::GT_Error);
@@ -145,6 +147,7 @@ void LiveGiftForm::Abort() {
 }
 
 void LiveGiftForm::End() {
+  if (std::exchange(ended_, true)) return;
   if (_formGiftData->ended) _formGiftData->ended();
   Close();
 }

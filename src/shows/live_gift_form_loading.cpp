@@ -109,11 +109,11 @@ void LiveGiftForm::BindCamera(MainCamera& camera) {
     camera.SetCameraImage(outfit->bgImageID);
 }
 
-// The host hears of every failure, but only one of its own ends the gift.
+// Every form hears of every failed entity. Its own are those it showed, and the parts of its
+// avatars: their decorations and the gift's extra ones.
 void LiveGiftForm::OnShowEntityFailure(const EntityShowFailed& event) {
-  Report(GiftState::GT_Error);
   const auto part = event.userData.As<CharacterDecData>();
-  if (Owns(part ? part->FatherID : event.entityId)) End();
+  if (Owns(part ? part->FatherID : event.entityId)) Abort();
 }
 
 void LiveGiftForm::OnLoadFinished(CharacterGift& avatar) {

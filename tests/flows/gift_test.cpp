@@ -9,6 +9,7 @@
 #include "avatar/main_camera.h"
 #include "avatar/scene_effect.h"
 #include "data/asset_utility.h"
+#include "data/outfit.h"
 #include "data/tables.h"
 #include "engine/core/error.h"
 #include "engine/gfx/particle_emitter.h"
@@ -128,6 +129,19 @@ class Gift : public ShowsTest {
   }
 
   static const char* UserOf(bool male) { return male ? kManWithBuff : kWoman; }
+
+  /// The material of the woman's coloured lenses, which her avatar loads onto its head.
+  static std::string LensesMaterial() {
+    return AssetUtility::GetCharacterMat("female_body_eyecolor_01", std::nullopt,
+                                         AssetUtility::kUpdateOnUse);
+  }
+  void PutLensesOnTheWoman() {
+    const std::string outfit =
+        R"({"decList":[{"isOpenMask":0,"colorSource":0,"decID":20116301,"decColor":""}],)"
+        R"("bgImageID":30109002})";
+    backend().store().AddOutfit(kWoman,
+                                WearingData::ForOutfit(UserGender::Famale, outfit, "").ToJson());
+  }
 
  private:
   size_t liveEntities_ = 0;
@@ -286,12 +300,13 @@ TEST_F(Gift, OneThatCannotPlayEndsWithAnErrorAndBringsTheBroadcasterBack) {
 TEST_F(Gift, AnyAssetOfItsOwnThatIsMissingEndsItWithAnError) {
   Tolerate("");
   ReplaceAsset("Assets/Game/absent", std::nullopt);  // A pack of its own, before the first start.
+  PutLensesOnTheWoman();
   GoLive();
   Send(OverLive(kHearts));
   StepUntilState(kHearts, kPlaying);
   std::vector<std::string> assets = {GameEntry::UI().TopOfGroup("Popup")->AssetPath(),
                                      Shown<MainCamera>().at(0)->AssetPath(),
-                                     Shown<SceneEffect>().at(0)->AssetPath()};
+                                     Shown<SceneEffect>().at(0)->AssetPath(), LensesMaterial()};
   for (const CharacterGift* avatar : Shown<CharacterGift>()) {
     if (avatar->EntityData->Gender != UserGender::Male) continue;
     const auto& effect =
@@ -300,7 +315,7 @@ TEST_F(Gift, AnyAssetOfItsOwnThatIsMissingEndsItWithAnError) {
                   {avatar->AssetPath(), avatar->WornPart(Constant::NodeType::TOP)->AssetPath(),
                    AssetUtility::GetEffectTemplate(effect.AssetName, effect.UpdateType)});
   }
-  ASSERT_EQ(assets.size(), 6u);
+  ASSERT_EQ(assets.size(), 7u);
 
   for (const std::string& asset : assets) {
     SCOPED_TRACE(asset);
@@ -311,20 +326,33 @@ TEST_F(Gift, AnyAssetOfItsOwnThatIsMissingEndsItWithAnError) {
     Send(OverLive(kHearts));
     StepUntilState(kHearts, kError);
     ExpectOnlyTheBroadcast();
-    EXPECT_THAT(States(kHearts), Each(AnyOf(kStart, kError)));
+    // A form that cannot open has not started.
+    const bool form = asset == assets.front();
+    EXPECT_EQ(States(kHearts), (form ? std::vector{kError} : std::vector{kStart, kError}));
     ReplaceAsset(asset, AsText(intact));
   }
 }
 
-TEST_F(Gift, AFailedLoadOfAnotherIsReportedButDoesNotEndIt) {
+TEST_F(Gift, NoFailureButOneOfItsOwnLoadsIsAnErrorOfTheGift) {
   Tolerate("absent");
+  Tolerate("female_body_eyecolor_01");
+  options.user = kManWithBuff;
+  ReplaceAsset(LensesMaterial(), "not a material");
+  PutLensesOnTheWoman();
   GoLive();
-  Send(OverLive(kHearts));
+  // Between the two men, whose loads all go well.
+  Send(OverLive(kHearts, kManWithBuff, kManWithBuff));
   StepUntilState(kHearts, kPlaying);
   GameEntry::Entity().Show(1, EntityLogicOf<SceneEffect>(), "Assets/Game/absent.object.json",
                            "Effect");
+  Send(OverLive(kFireworks, kManWithBuff, kWoman));
+  StepUntilState(kFireworks, kError);
   StepUntilState(kHearts, kComplete);
-  EXPECT_THAT(States(kHearts), ElementsAre(kStart, kPlaying, kError, kComplete));
+  // The lenses may fail before or after the animation starts.
+  EXPECT_THAT(States(kFireworks),
+              AnyOf(ElementsAre(kStart, kError), ElementsAre(kStart, kPlaying, kError)));
+  EXPECT_THAT(States(kHearts), ElementsAre(kStart, kPlaying, kComplete));
+  ExpectOnlyTheBroadcast();
 }
 
 TEST_F(Gift, AMessageWithAMissingOrUnreadableKeyIsNamedAndChangesNothing) {
