@@ -106,6 +106,8 @@ void LiveGiftForm::PlayAnim() {
   _anchorCharacter->CharacterAnimation.RunAnimation(anchorAction);
   _giverCharacter->CharacterAnimation.RunAnimation(giverAction);
   _mainCamera->PlayCameraAnim(pose_->CameraAnimId);
+  // The camera enabled last draws over the others of its order: the newest gift covers the older.
+  _mainCamera->cameraCom->SetEnabled(true);
   Report(GiftState::GT_Playing);
 }
 

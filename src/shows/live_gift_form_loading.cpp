@@ -104,6 +104,8 @@ void LiveGiftForm::OnShowEntitySuccess(const EntityShown& event) {
 void LiveGiftForm::BindCamera(MainCamera& camera) {
   StopWaitingFor(EntityKey::mainCamera);
   _mainCamera = camera;
+  // Off until the animation starts: an empty stage would cover the broadcast or an older gift.
+  camera.cameraCom->SetEnabled(false);
   if (!GameEntry::Procedure().CurrentAs<LiveBroadcastReceiver>()) return;
   if (const auto outfit = UserWearingData::FromJson(SignedInUser().UserWearing))
     camera.SetCameraImage(outfit->bgImageID);

@@ -12,6 +12,7 @@
 #include "data/outfit.h"
 #include "data/tables.h"
 #include "engine/core/error.h"
+#include "engine/gfx/camera.h"
 #include "engine/gfx/particle_emitter.h"
 #include "engine/scene/input.h"
 #include "flows/shows_test.h"
@@ -141,6 +142,31 @@ class Gift : public ShowsTest {
         R"("bgImageID":30109002})";
     backend().store().AddOutfit(kWoman,
                                 WearingData::ForOutfit(UserGender::Famale, outfit, "").ToJson());
+  }
+
+  /// Sends a gift whose avatars wait a second for their outfits, and steps until it plays. The
+  /// camera that draws last must not change until then; this gives the one that draws then.
+  const Camera* CameraOnceItPlays(int gift) {
+    const Camera* before = Camera::Main();
+    bool covered = false;
+    const auto playing = [&] {
+      if (std::ranges::count(States(gift), kPlaying) > 0) return true;
+      covered |= Camera::Main() != before;
+      return false;
+    };
+    host().Hold({kOutfit});
+    Send(OverLive(gift));
+    for (int frame = 0; frame < 60; ++frame, Step()) playing();
+    EXPECT_THAT(States(gift), ElementsAre(kStart));
+    ReleaseRequests();
+    StepUntil(fmt::format("gift {} to play", gift), playing);
+    EXPECT_FALSE(covered) << "a camera came on before gift " << gift << " played";
+    return Camera::Main();
+  }
+
+  /// The camera of the gift that came last.
+  static const Camera* NewestGiftCamera() {
+    return std::ranges::min(Shown<MainCamera>(), {}, &MainCamera::Id)->cameraCom.Get();
   }
 
  private:
@@ -352,6 +378,21 @@ TEST_F(Gift, NoFailureButOneOfItsOwnLoadsIsAnErrorOfTheGift) {
   EXPECT_THAT(States(kFireworks),
               AnyOf(ElementsAre(kStart, kError), ElementsAre(kStart, kPlaying, kError)));
   EXPECT_THAT(States(kHearts), ElementsAre(kStart, kPlaying, kComplete));
+  ExpectOnlyTheBroadcast();
+}
+
+TEST_F(Gift, ItsCameraComesOnWhenItsAnimationStartsAndCoversOlderGiftsFromThen) {
+  GoLive();
+  const Camera* hearts = CameraOnceItPlays(kHearts);
+  EXPECT_EQ(hearts, NewestGiftCamera());
+  const Camera* fireworks = CameraOnceItPlays(kFireworks);
+  EXPECT_EQ(fireworks, NewestGiftCamera());
+  EXPECT_NE(fireworks, hearts);
+  Screenshot("second-gift-camera-on");
+  EXPECT_THAT(States(kHearts), ElementsAre(kStart, kPlaying)) << "the first gift has ended";
+  StepUntilState(kHearts, kComplete);
+  EXPECT_EQ(Camera::Main(), fireworks);
+  StepUntilState(kFireworks, kComplete);
   ExpectOnlyTheBroadcast();
 }
 
