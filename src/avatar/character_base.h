@@ -71,6 +71,8 @@ class CharacterBase : public BaseEntityLogic {
   /// These two get every result of the shared asset loader while the avatar is shown.
   virtual void OnLoadAssetSuccessCallBack(const AssertLoadSuccessEventArgs& load);
   virtual void OnLoadAssetFailureCallBack(const AssertLoadFailueEventArgs& load);
+  /// Whether that is the user data of a make-up material that this avatar is waiting for.
+  bool AwaitsMakeup(const UserData& userData) const;
   /// The avatar has just been revealed.
   virtual void OnDecLoadFinished() {}
   virtual void NoticeResetDec(CharacterDec& /*part*/) {}

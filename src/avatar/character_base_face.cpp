@@ -142,6 +142,12 @@ void CharacterBase::ChangeMakeup(const Selection& selection, const DRCharacterDe
       AssetTypeOf<Material>(), request);
 }
 
+bool CharacterBase::AwaitsMakeup(const UserData& userData) const {
+  const auto request = userData.As<MakeupRequest>();
+  return request && std::ranges::any_of(makeupRequests_,
+                                        [&](const auto& entry) { return entry.second == request; });
+}
+
 CharacterBase::Selection CharacterBase::TakeMakeupRequest(const UserData& userData) {
   const auto request = userData.As<MakeupRequest>();
   const bool wanted = std::erase_if(makeupRequests_,

@@ -11,7 +11,6 @@
 #include "engine/scene/fields.h"
 #include "shell/core/game_entry.h"
 #include "shell/core/user_account.h"
-#include "shell/link/native_handle_component.h"
 
 namespace corvane {
 namespace {
@@ -63,7 +62,7 @@ void CharacterGift::LoadEffect(const DRGiftPoseEffectCfg& config) {
   const auto* row = FindRow<DRCharacterEffect>(config.EffectId);
   if (!row) {
     LogError("there is no CharacterEffect row {}", config.EffectId);
-    return ReportFailure(true);
+    return ReportFailure();
   }
   const auto parma = std::make_shared<EffectParma>();
   parma->entityId = Id();
@@ -106,17 +105,18 @@ void CharacterGift::OnHide(bool shuttingDown) {
   }
 }
 
+// Every avatar hears of every failure: those of the other gifts on screen too. Only one of its own
+// loads, told by their user data, is a failure of this gift.
 void CharacterGift::OnLoadAssetFailureCallBack(const AssertLoadFailueEventArgs& load) {
-  CharacterBase::OnLoadAssetFailureCallBack(load);
   const auto parma = load.userdata.As<EffectParma>();
-  ReportFailure(parma && parma->entityId == Id());
+  const bool own = (parma && parma->entityId == Id()) || AwaitsMakeup(load.userdata);
+  CharacterBase::OnLoadAssetFailureCallBack(load);
+  if (own) ReportFailure();
 }
 
-void CharacterGift::ReportFailure(bool ownEffect) {
-  auto* player = dynamic_cast<GiftPlayer*>(EntityData->liveGiftForm.Get());
-  if (!player) return;
-  GameEntry::NativeHandle().ToNativeGiftState(GiftState::GT_Error, player->GiftActionId());
-  if (ownEffect) player->OnGiftEffectFailed();
+void CharacterGift::ReportFailure() {
+  if (auto* player = dynamic_cast<GiftPlayer*>(EntityData->liveGiftForm.Get()))
+    player->OnAvatarLoadFailed();
 }
 
 void CharacterGift::OnAnimCompete() {

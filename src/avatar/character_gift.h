@@ -43,7 +43,7 @@ class CharacterGift : public CharacterBase {
 
   void LoadEffect(const DRGiftPoseEffectCfg& config);
   void PlaceEffect(const ObjectTemplate& effect, const EffectParma& parma);
-  void ReportFailure(bool ownEffect);
+  void ReportFailure();
 
   std::map<int, std::vector<Ref<SceneObject>>> effectDic;
   PinchSinglePresent _pinchEntityPresent;

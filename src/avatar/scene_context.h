@@ -33,9 +33,9 @@ class PersonalShowContext {
 class GiftPlayer {
  public:
   virtual int GiftActionId() const = 0;
-  /// An effect of one of its avatars cannot be had, so the gift cannot start. The host has been
-  /// sent `GT_Error` already.
-  virtual void OnGiftEffectFailed() = 0;
+  /// A load of one of its avatars has failed: an effect or a material. The gift ends with
+  /// `GT_Error`.
+  virtual void OnAvatarLoadFailed() = 0;
 
  protected:
   ~GiftPlayer() = default;

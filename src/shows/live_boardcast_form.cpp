@@ -31,14 +31,22 @@ UserInfo ReadUser(const HostMessage& message, const std::string& role) {
 }  // namespace
 
 void LiveBoardcastForm::EndGuide() {
-  _guideWebp->Stopplay();
+  _isGuideRunning = false;
   ShowGuide(false);
 }
 
+void LiveBoardcastForm::ShowZoom(bool shown) {
+  _scaleSlider->Object().Parent()->SetActive(shown);
+  if (_isGuideRunning) ShowGuide(shown);
+}
+
+// The player stops while its object is inactive, so the guide plays again from the start whenever
+// it comes back.
 void LiveBoardcastForm::ShowGuide(bool shown) {
+  if (_guideWebp->Object().ActiveSelf() == shown) return;
   _guideWebp->Object().SetActive(shown);
   _textObj->SetActive(shown);
-  _isGuideRunning = shown;
+  if (shown) _guideWebp->PlayWebp(0);
 }
 
 void LiveBoardcastForm::OpenGiftUIForm(const HostMessage* dic) {
@@ -78,8 +86,8 @@ void LiveBoardcastForm::OnOpen(const UserData& userData) {
 
   SettingStore& settings = GameEntry::Setting();
   if (settings.GetBool(scaleHasGuideString)) return;
+  _isGuideRunning = true;
   ShowGuide(true);
-  _guideWebp->PlayWebp(0);
   settings.SetBool(scaleHasGuideString, true);
   settings.Save();
 }

@@ -15,7 +15,8 @@ class ProcedureLiveBroadcast;
 class LiveBoardcastForm final : public UGuiForm {
  public:
   void EndGuide();
-  void ShowZoom(bool shown) { _scaleSlider->Object().Parent()->SetActive(shown); }
+  /// Shows or hides the zoom slider, and the guide with it unless the guide has ended.
+  void ShowZoom(bool shown);
 
   /// Plays the gift that a show-form message describes, or a test gift for null. Throws, and
   /// changes nothing, when a key is missing or unreadable.

@@ -106,6 +106,8 @@ void LiveGiftForm::PlayAnim() {
   _anchorCharacter->CharacterAnimation.RunAnimation(anchorAction);
   _giverCharacter->CharacterAnimation.RunAnimation(giverAction);
   _mainCamera->PlayCameraAnim(pose_->CameraAnimId);
+  // The camera enabled last draws over the others of its order: the newest gift covers the older.
+  _mainCamera->cameraCom->SetEnabled(true);
   Report(GiftState::GT_Playing);
 }
 
@@ -137,7 +139,9 @@ void LiveGiftForm::OnAnimCompete(const AnimOnCompeteEvent& event) {
   End();
 }
 
-void LiveGiftForm::Report(GiftState state) const { SendState(*_formGiftData, state); }
+void LiveGiftForm::Report(GiftState state) const {
+  if (!ended_) SendState(*_formGiftData, state);
+}
 
 void LiveGiftForm::Abort() {
   Report(GiftState::GT_Error);
@@ -145,6 +149,7 @@ void LiveGiftForm::Abort() {
 }
 
 void LiveGiftForm::End() {
+  if (std::exchange(ended_, true)) return;
   if (_formGiftData->ended) _formGiftData->ended();
   Close();
 }

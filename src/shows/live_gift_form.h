@@ -57,7 +57,7 @@ class LiveGiftForm final : public ShowForm, public GiftPlayer {
   void CameraCapture();
 
   int GiftActionId() const override { return _formGiftData->actionId; }
-  void OnGiftEffectFailed() override { End(); }
+  void OnAvatarLoadFailed() override { Abort(); }
 
   void ShutDown() override;
   void Describe(Fields& fields) override;
@@ -85,7 +85,9 @@ class LiveGiftForm final : public ShowForm, public GiftPlayer {
   bool IsOwnAvatar(const SceneObject& object) const;
   void OnAnimPlayKEvent(const AnimOnPlayKEvent& event);
   void OnAnimCompete(const AnimOnCompeteEvent& event);
+  /// Nothing once the gift has ended.
   void Report(GiftState state) const;
+  /// Ends the gift with `GT_Error`.
   void Abort();
   void End();
 
@@ -97,6 +99,7 @@ class LiveGiftForm final : public ShowForm, public GiftPlayer {
   std::vector<Ref<SceneEffect>> sceneEffects;
   bool isLoadFinish = false;
   bool isPlayCompete = false;
+  bool ended_ = false;  // Completed or failed: it is closing, and the host has heard its last.
   const DRGiftPose* pose_ = nullptr;
   int anchorId_ = 0;
   Ref<SceneObject> stage_;  // The parent of its entities.

@@ -104,16 +104,18 @@ void LiveGiftForm::OnShowEntitySuccess(const EntityShown& event) {
 void LiveGiftForm::BindCamera(MainCamera& camera) {
   StopWaitingFor(EntityKey::mainCamera);
   _mainCamera = camera;
+  // Off until the animation starts: an empty stage would cover the broadcast or an older gift.
+  camera.cameraCom->SetEnabled(false);
   if (!GameEntry::Procedure().CurrentAs<LiveBroadcastReceiver>()) return;
   if (const auto outfit = UserWearingData::FromJson(SignedInUser().UserWearing))
     camera.SetCameraImage(outfit->bgImageID);
 }
 
-// The host hears of every failure, but only one of its own ends the gift.
+// Every form hears of every failed entity. Its own are those it showed, and the parts of its
+// avatars: their decorations and the gift's extra ones.
 void LiveGiftForm::OnShowEntityFailure(const EntityShowFailed& event) {
-  Report(GiftState::GT_Error);
   const auto part = event.userData.As<CharacterDecData>();
-  if (Owns(part ? part->FatherID : event.entityId)) End();
+  if (Owns(part ? part->FatherID : event.entityId)) Abort();
 }
 
 void LiveGiftForm::OnLoadFinished(CharacterGift& avatar) {

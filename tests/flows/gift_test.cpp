@@ -9,8 +9,10 @@
 #include "avatar/main_camera.h"
 #include "avatar/scene_effect.h"
 #include "data/asset_utility.h"
+#include "data/outfit.h"
 #include "data/tables.h"
 #include "engine/core/error.h"
+#include "engine/gfx/camera.h"
 #include "engine/gfx/particle_emitter.h"
 #include "engine/scene/input.h"
 #include "flows/shows_test.h"
@@ -128,6 +130,44 @@ class Gift : public ShowsTest {
   }
 
   static const char* UserOf(bool male) { return male ? kManWithBuff : kWoman; }
+
+  /// The material of the woman's coloured lenses, which her avatar loads onto its head.
+  static std::string LensesMaterial() {
+    return AssetUtility::GetCharacterMat("female_body_eyecolor_01", std::nullopt,
+                                         AssetUtility::kUpdateOnUse);
+  }
+  void PutLensesOnTheWoman() {
+    const std::string outfit =
+        R"({"decList":[{"isOpenMask":0,"colorSource":0,"decID":20116301,"decColor":""}],)"
+        R"("bgImageID":30109002})";
+    backend().store().AddOutfit(kWoman,
+                                WearingData::ForOutfit(UserGender::Famale, outfit, "").ToJson());
+  }
+
+  /// Sends a gift whose avatars wait a second for their outfits, and steps until it plays. The
+  /// camera that draws last must not change until then; this gives the one that draws then.
+  const Camera* CameraOnceItPlays(int gift) {
+    const Camera* before = Camera::Main();
+    bool covered = false;
+    const auto playing = [&] {
+      if (std::ranges::count(States(gift), kPlaying) > 0) return true;
+      covered |= Camera::Main() != before;
+      return false;
+    };
+    host().Hold({kOutfit});
+    Send(OverLive(gift));
+    for (int frame = 0; frame < 60; ++frame, Step()) playing();
+    EXPECT_THAT(States(gift), ElementsAre(kStart));
+    ReleaseRequests();
+    StepUntil(fmt::format("gift {} to play", gift), playing);
+    EXPECT_FALSE(covered) << "a camera came on before gift " << gift << " played";
+    return Camera::Main();
+  }
+
+  /// The camera of the gift that came last.
+  static const Camera* NewestGiftCamera() {
+    return std::ranges::min(Shown<MainCamera>(), {}, &MainCamera::Id)->cameraCom.Get();
+  }
 
  private:
   size_t liveEntities_ = 0;
@@ -286,12 +326,13 @@ TEST_F(Gift, OneThatCannotPlayEndsWithAnErrorAndBringsTheBroadcasterBack) {
 TEST_F(Gift, AnyAssetOfItsOwnThatIsMissingEndsItWithAnError) {
   Tolerate("");
   ReplaceAsset("Assets/Game/absent", std::nullopt);  // A pack of its own, before the first start.
+  PutLensesOnTheWoman();
   GoLive();
   Send(OverLive(kHearts));
   StepUntilState(kHearts, kPlaying);
   std::vector<std::string> assets = {GameEntry::UI().TopOfGroup("Popup")->AssetPath(),
                                      Shown<MainCamera>().at(0)->AssetPath(),
-                                     Shown<SceneEffect>().at(0)->AssetPath()};
+                                     Shown<SceneEffect>().at(0)->AssetPath(), LensesMaterial()};
   for (const CharacterGift* avatar : Shown<CharacterGift>()) {
     if (avatar->EntityData->Gender != UserGender::Male) continue;
     const auto& effect =
@@ -300,7 +341,7 @@ TEST_F(Gift, AnyAssetOfItsOwnThatIsMissingEndsItWithAnError) {
                   {avatar->AssetPath(), avatar->WornPart(Constant::NodeType::TOP)->AssetPath(),
                    AssetUtility::GetEffectTemplate(effect.AssetName, effect.UpdateType)});
   }
-  ASSERT_EQ(assets.size(), 6u);
+  ASSERT_EQ(assets.size(), 7u);
 
   for (const std::string& asset : assets) {
     SCOPED_TRACE(asset);
@@ -311,20 +352,48 @@ TEST_F(Gift, AnyAssetOfItsOwnThatIsMissingEndsItWithAnError) {
     Send(OverLive(kHearts));
     StepUntilState(kHearts, kError);
     ExpectOnlyTheBroadcast();
-    EXPECT_THAT(States(kHearts), Each(AnyOf(kStart, kError)));
+    // A form that cannot open has not started.
+    const bool form = asset == assets.front();
+    EXPECT_EQ(States(kHearts), (form ? std::vector{kError} : std::vector{kStart, kError}));
     ReplaceAsset(asset, AsText(intact));
   }
 }
 
-TEST_F(Gift, AFailedLoadOfAnotherIsReportedButDoesNotEndIt) {
+TEST_F(Gift, NoFailureButOneOfItsOwnLoadsIsAnErrorOfTheGift) {
   Tolerate("absent");
+  Tolerate("female_body_eyecolor_01");
+  options.user = kManWithBuff;
+  ReplaceAsset(LensesMaterial(), "not a material");
+  PutLensesOnTheWoman();
   GoLive();
-  Send(OverLive(kHearts));
+  // Between the two men, whose loads all go well.
+  Send(OverLive(kHearts, kManWithBuff, kManWithBuff));
   StepUntilState(kHearts, kPlaying);
   GameEntry::Entity().Show(1, EntityLogicOf<SceneEffect>(), "Assets/Game/absent.object.json",
                            "Effect");
+  Send(OverLive(kFireworks, kManWithBuff, kWoman));
+  StepUntilState(kFireworks, kError);
   StepUntilState(kHearts, kComplete);
-  EXPECT_THAT(States(kHearts), ElementsAre(kStart, kPlaying, kError, kComplete));
+  // The lenses may fail before or after the animation starts.
+  EXPECT_THAT(States(kFireworks),
+              AnyOf(ElementsAre(kStart, kError), ElementsAre(kStart, kPlaying, kError)));
+  EXPECT_THAT(States(kHearts), ElementsAre(kStart, kPlaying, kComplete));
+  ExpectOnlyTheBroadcast();
+}
+
+TEST_F(Gift, ItsCameraComesOnWhenItsAnimationStartsAndCoversOlderGiftsFromThen) {
+  GoLive();
+  const Camera* hearts = CameraOnceItPlays(kHearts);
+  EXPECT_EQ(hearts, NewestGiftCamera());
+  const Camera* fireworks = CameraOnceItPlays(kFireworks);
+  EXPECT_EQ(fireworks, NewestGiftCamera());
+  EXPECT_NE(fireworks, hearts);
+  Screenshot("second-gift-camera-on");
+  EXPECT_THAT(States(kHearts), ElementsAre(kStart, kPlaying)) << "the first gift has ended";
+  StepUntilState(kHearts, kComplete);
+  EXPECT_EQ(Camera::Main(), fireworks);
+  StepUntilState(kFireworks, kComplete);
+  ExpectOnlyTheBroadcast();
 }
 
 TEST_F(Gift, AMessageWithAMissingOrUnreadableKeyIsNamedAndChangesNothing) {

@@ -57,6 +57,20 @@ class Live : public ShowsTest {
     Step();
   }
 
+  /// Whether the picture in the zoom guide changes within half a second.
+  bool GuideMoves() {
+    const Widget guide = Find("Guide");
+    const Image before = Screenshot();
+    StepSeconds(0.5);
+    const Image after = Screenshot();
+    for (int y = guide.y; y < guide.y + guide.height; ++y) {
+      for (int x = guide.x; x < guide.x + guide.width; ++x) {
+        if (before.At(x, y) != after.At(x, y)) return true;
+      }
+    }
+    return false;
+  }
+
   void Lift() {
     host().Touch({});
     Step(2);
@@ -213,6 +227,27 @@ TEST_F(Live, TheGuideShowsOnceAndEndsAtTheFirstPress) {
   Start();
   GoLive();
   EXPECT_FALSE(Shows("Guide") || Shows("GuideText"));
+}
+
+TEST_F(Live, TheGuideHidesWithTheSliderWhileGiftsPlayAndComesBackUnlessItHasEnded) {
+  GoLive();
+  const auto guide = [&] { return Shows("Guide") && Shows("GuideText"); };
+  ASSERT_TRUE(guide());
+  for (const bool startLive : {false, true}) {
+    SCOPED_TRACE(startLive ? "the live starts during the gifts" : "nothing happens");
+    for (const int gift : {95071, 95100}) {
+      Send(devhost::GiftOverLiveMessage(gift, SampleUser(kManWithBuff), SampleUser(kWoman)));
+      StepSeconds(0.5);
+    }
+    EXPECT_FALSE(Shows("ZoomSlider") || Shows("Guide") || Shows("GuideText"));
+    if (startLive) Send(devhost::StartLiveMessage());
+    StepUntil("the gifts' end", [&] { return Shows("ZoomSlider"); });
+    EXPECT_FALSE(HasForm("LiveGiftForm")) << "the slider came back before the last gift's end";
+    EXPECT_EQ(guide(), !startLive);
+    if (!startLive) {
+      EXPECT_TRUE(GuideMoves());
+    }
+  }
 }
 
 TEST_F(Live, StartingTheLiveEndsTheGuideAndTheTurning) {
