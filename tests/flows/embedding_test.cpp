@@ -1,12 +1,15 @@
 #include <string>
 
 #include "engine/io/key_value_store.h"
+#include "shell/core/user_account.h"
+#include "shell/link/web_service.h"
 #include "support/flow_test.h"
 #include "ui/meta_common_ui.h"
 
 namespace corvane {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using EmbeddingTest = FlowTest;
 
@@ -32,6 +35,33 @@ TEST_F(EmbeddingTest, ARefusedStartSaysWhyAndHarmsNothing) {
   Start();
   EXPECT_THAT(refusal(ContentFolder(), folder.Path()), HasSubstr("already running"));
   EXPECT_EQ(Screenshot().Width(), 540);
+}
+
+TEST_F(EmbeddingTest, ATokenRejectedWhileAQuitUnloadsOrAfterItOnlySignsTheUserOut) {
+  Start();
+  for (const int code : {402, 410, 444}) {
+    for (const bool answered : {false, true}) {
+      const std::string trace = fmt::format("{} {}", code, answered ? "after" : "during");
+      Send(devhost::UserMessage(SampleUser("1001"), 3, "US"));
+      Enter(devhost::LiveMessage(), "ProcedureLiveBroadcast");
+      host().Hold({"getConfigs"});
+      WebService::ShareInstence().FetchShopPanel({});
+      AwaitHeld("getConfigs");
+      sent.clear();
+
+      // Without a frame between them, the reply comes right after the quit has begun to unload.
+      Send(devhost::QuitMessage(), "bye");
+      if (answered) StepUntilProcedure("ProcedureEmpty");
+      FailRequest("getConfigs", code);
+      host().Hold({});
+      StepSeconds(1);
+
+      EXPECT_EQ(State().procedure, "ProcedureEmpty") << trace;
+      EXPECT_THAT(State().forms, ElementsAre("TransitionForm")) << trace;
+      EXPECT_THAT(Messages(devhost::outgoing::kUnloaded), testing::SizeIs(1)) << trace;
+      EXPECT_EQ(SignedInUser().uid(), "") << trace;
+    }
+  }
 }
 
 TEST_F(EmbeddingTest, APauseStoresWhatAKillWouldLose) {
