@@ -1,6 +1,7 @@
 // The embedding API: each call is checked, handed to the engine, and kept from throwing.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -60,6 +61,24 @@ void SetScreenSize(int width, int height) {
   if (width > 0 && height > 0) Service<Screen>() = {width, height};
 }
 
+/// The one place for a running module in the process, taken before a start touches anything that
+/// the running module owns, and given back once its stop has freed all of it. Hosts may start on
+/// any thread, so of two at once exactly one gets it.
+class RunningClaim {
+ public:
+  RunningClaim() {
+    if (taken_.exchange(true, std::memory_order_acquire)) {
+      Fail("the module is already running in this process");
+    }
+  }
+  ~RunningClaim() { taken_.store(false, std::memory_order_release); }
+  RunningClaim(const RunningClaim&) = delete;
+  RunningClaim& operator=(const RunningClaim&) = delete;
+
+ private:
+  static inline std::atomic<bool> taken_ = false;
+};
+
 }  // namespace
 
 class Module::Impl {
@@ -79,6 +98,8 @@ class Module::Impl {
     RunGuarded("stopping", [this] { ShutDownFramework(*framework); });
   }
 
+  // Made first and ended last, so that no other start overlaps any part of this run.
+  RunningClaim claim;
   // The engine ends first: it uses both of these to its last moment.
   BridgeTransport transport;
   std::optional<HeadlessContext> context;
