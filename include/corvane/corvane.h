@@ -25,7 +25,7 @@ using Callback = std::function<void(int resultCode, std::string trans, std::stri
 
 /// The three calls that the module makes on its host, always on the module's thread. They may use
 /// their callback at once, but must not call the `Module`. An exception that they throw is
-/// reported.
+/// reported, and the module goes on as though the call had returned.
 class Bridge {
  public:
   virtual ~Bridge() = default;

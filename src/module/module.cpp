@@ -1,6 +1,7 @@
 // The embedding API: each call is checked, handed to the engine, and kept from throwing.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -27,21 +28,30 @@
 namespace corvane::api {
 namespace {
 
+/// Hands each call to the app's bridge. What the app throws is the app's fault, not the sender's:
+/// it is reported like any other error, and the sender goes on as though the call had returned.
+/// The error report comes back through here from within the console's event, which does not raise
+/// itself again, so a report that throws as well reaches only the console.
 class BridgeTransport final : public HostTransport {
  public:
   explicit BridgeTransport(Bridge& bridge) : bridge_(bridge) {}
 
   void SendMessageToNative(std::string_view json, std::string_view trans,
                            HostCallback callback) override {
-    bridge_.SendMessageToNative(std::string(json), std::string(trans), std::move(callback));
+    RunGuarded("the app's SendMessageToNative", [&] {
+      bridge_.SendMessageToNative(std::string(json), std::string(trans), std::move(callback));
+    });
   }
   void SendRequestToNative(std::string_view json, std::string_view api, std::string_view trans,
                            HostCallback callback) override {
-    bridge_.SendRequestToNative(std::string(json), std::string(api), std::string(trans),
-                                std::move(callback));
+    RunGuarded("the app's SendRequestToNative", [&] {
+      bridge_.SendRequestToNative(std::string(json), std::string(api), std::string(trans),
+                                  std::move(callback));
+    });
   }
   void SendReportToNative(int type, std::string_view json) override {
-    bridge_.SendReportToNative(type, std::string(json));
+    RunGuarded("the app's SendReportToNative",
+               [&] { bridge_.SendReportToNative(type, std::string(json)); });
   }
 
  private:
@@ -59,6 +69,24 @@ auto AskGuarded(std::string_view where, Query query) noexcept {
 void SetScreenSize(int width, int height) {
   if (width > 0 && height > 0) Service<Screen>() = {width, height};
 }
+
+/// The one place for a running module in the process, taken before a start touches anything that
+/// the running module owns, and given back once its stop has freed all of it. Hosts may start on
+/// any thread, so of two at once exactly one gets it.
+class RunningClaim {
+ public:
+  RunningClaim() {
+    if (taken_.exchange(true, std::memory_order_acquire)) {
+      Fail("the module is already running in this process");
+    }
+  }
+  ~RunningClaim() { taken_.store(false, std::memory_order_release); }
+  RunningClaim(const RunningClaim&) = delete;
+  RunningClaim& operator=(const RunningClaim&) = delete;
+
+ private:
+  static inline std::atomic<bool> taken_ = false;
+};
 
 }  // namespace
 
@@ -79,6 +107,8 @@ class Module::Impl {
     RunGuarded("stopping", [this] { ShutDownFramework(*framework); });
   }
 
+  // Made first and ended last, so that no other start overlaps any part of this run.
+  RunningClaim claim;
   // The engine ends first: it uses both of these to its last moment.
   BridgeTransport transport;
   std::optional<HeadlessContext> context;

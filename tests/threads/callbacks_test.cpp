@@ -1,4 +1,5 @@
-// The one test that also runs under the thread sanitizer.
+// Host threads that call back while the module runs. These tests also run under the thread
+// sanitizer.
 
 #include <gtest/gtest.h>
 

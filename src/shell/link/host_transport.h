@@ -13,7 +13,8 @@ using HostCallback =
     std::function<void(int resultCode, std::string trans, std::string resultString)>;
 
 /// The way out to the host application, implemented by the embedding layer. Called on the main
-/// thread only, with UTF-8 texts. An exception thrown here reaches the sender.
+/// thread only, with UTF-8 texts. An exception thrown here reaches the sender; the embedding layer
+/// throws none, since it reports what the app's bridge throws and returns.
 class HostTransport {
  public:
   virtual ~HostTransport() = default;

@@ -34,6 +34,8 @@ class NativeHandleComponent : public Component {
   /// Lets commands run from now on, and tells the host that the resources are complete.
   void OnGameReady();
   bool IsGameReady() const { return isGameReady_; }
+  /// Whether a quit command is unloading everything; its answer has not gone out yet.
+  bool IsUnloadingGame() const { return isUnloadingGame_; }
   void ChangeSceneComplete(bool result);
   /// Asks the back-end for the user's gender and outfit; scene changes wait for the reply.
   void RefreshUserInfo();

@@ -112,7 +112,7 @@ void NativeHandleComponent::OnLeaveEngine(const HostMessage& command) {
     Send(OutMessageType::OMT_UnloadComplete, {}, trans.value_or(""));
     CheckMsgQueue();
   });
-  // The host waits for its answer, so it gets one also when the login scene cuts in.
+  // The host waits for its answer, so it gets one also when another change of scene cuts in.
   ProcedureBase::Current().UnLoadAllLoadedScene(complete, complete);
   GameEntry::Entity().HideAll();
   GameEntry::UI().CloseAll();

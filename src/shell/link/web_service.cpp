@@ -20,6 +20,13 @@ bool LoginIsCurrentOrComing() {
   return change && change->NextProcedureType == ProcedureId::Login;
 }
 
+/// The host has had the module quit, or lets it stand idle: it shows nothing until the host
+/// asks for a scene, and a quit gives its one answer only from the idle procedure.
+bool IsIdleOrQuitting() {
+  return GameEntry::NativeHandle().IsUnloadingGame() ||
+         GameEntry::Procedure().CurrentId() == ProcedureId::Empty;
+}
+
 void OnTokenError(const WebError& error) {
   const int code = error.errorCode;
   const bool rejected = code == WebError::Token_Error || code == WebError::Token_Expire ||
@@ -27,6 +34,7 @@ void OnTokenError(const WebError& error) {
   if (!rejected || !GameEntry::NativeHandle().IsGameReady() || LoginIsCurrentOrComing()) return;
   MetaLog::Log(fmt::format("user token error, login out.  error code ={}", code));
   UserAccount::ShareInstence().userSignOut();
+  if (IsIdleOrQuitting()) return;
   if (const auto& showTip = WebService::ShareInstence().showTip) {
     showTip(GameEntry::Localized("Login_Other_Device"));
   }

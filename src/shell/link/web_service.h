@@ -52,7 +52,8 @@ class WebService {
   void checkUserName(std::string_view name, WebCallback<CheckNameResponse> responseCB);
 
   /// The relay; never null. When the back-end rejects the user's token, its error action signs the
-  /// user out, shows a tip and changes to the login scene.
+  /// user out, shows a tip and changes to the login scene; while the module is idle or quitting, it
+  /// only signs the user out.
   std::shared_ptr<MetaRequest> RequestMgr;
   /// Shows that tip. The forms lie above this floor, so the module hands it in.
   std::function<void(const std::string& content)> showTip;

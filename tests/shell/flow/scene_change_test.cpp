@@ -254,7 +254,8 @@ TEST_F(SceneChangeTest, ARejectedTokenLeadsToTheLoginOnceTheModuleIsReady) {
   EXPECT_EQ(SignedInUser().uid(), "");
 }
 
-TEST_F(SceneChangeTest, TheLoginCutsInAtAnyFrameOfAHostCommandAndLeavesNothingStuck) {
+// The login cuts into a change of scene; a quit goes on to the idle state, signed out.
+TEST_F(SceneChangeTest, ARejectedTokenAtAnyFrameOfAHostCommandLeavesNothingStuck) {
   for (const bool quit : {false, true}) {
     for (int frames = 0; frames < 8; ++frames) {
       Enter(R"("scene":3)");
@@ -270,7 +271,10 @@ TEST_F(SceneChangeTest, TheLoginCutsInAtAnyFrameOfAHostCommandAndLeavesNothingSt
       engine.lockstep = true;
       RejectToken(410);
       Settle();
-      EXPECT_EQ(State(), "feature S3, 0 forms") << quit << frames;
+      EXPECT_EQ(State(), quit ? "ProcedureEmpty, 1 forms" : "feature S3, 0 forms")
+          << quit << frames;
+      EXPECT_EQ(SignedInUser().uid(), "") << quit << frames;
+      Receive(R"({"messageType":"1","uid":"me"})");
     }
   }
   EXPECT_EQ(QuitAnswers().size(), 8u);

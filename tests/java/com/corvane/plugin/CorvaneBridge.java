@@ -7,7 +7,8 @@ import java.util.concurrent.CopyOnWriteArrayList;
 public class CorvaneBridge {
   static final List<String> sent = new CopyOnWriteArrayList<>();
   static volatile String uid;
-  static volatile boolean throwsOnReady;
+  /** While set, a call whose note starts so throws, once the call has done its part. */
+  static volatile String throwsAt;
   static volatile CorvaneMessageCallBack toModule;
   static volatile CorvaneRequestCallBack latestReply;
 
@@ -18,9 +19,7 @@ public class CorvaneBridge {
       String user = "{\"messageType\":\"1\",\"uid\":\"" + uid + "\",\"coin\":\"100\"}";
       new Thread(() -> callback.OnMessageCallBack(0, trans, user)).start();
     }
-    if (throwsOnReady && json.equals("{\"messageType\":\"6\"}")) {
-      throw new IllegalArgumentException("the app is broken");
-    }
+    throwIfBroken(json);
   }
 
   public void SendRequestToNative(
@@ -29,9 +28,18 @@ public class CorvaneBridge {
     latestReply = callback;
     new Thread(() -> callback.OnResponseCallBack(200, trans, "{\"status\":200,\"data\":{}}"))
         .start();
+    throwIfBroken(api + " " + json);
   }
 
   public void SendReportToNative(int type, String json) {
     sent.add("report " + type + " " + json);
+    throwIfBroken("report " + type + " " + json);
+  }
+
+  private static void throwIfBroken(String note) {
+    String start = throwsAt;
+    if (start != null && note.startsWith(start)) {
+      throw new IllegalArgumentException("the app is broken");
+    }
   }
 }

@@ -20,7 +20,7 @@ public final class EmbeddingTest {
     options.protectedStoreKey = new byte[32];
 
     // The emoji lies outside the 16-bit range, where Java's own UTF-8 differs from everyone's.
-    runAndStop(options, "mira\uD83C\uDF39");
+    runAndStop(options, "mira\uD83C\uDF39", true);
     CorvaneMessageCallBack staleMessage = CorvaneBridge.toModule;
     CorvaneRequestCallBack staleReply = CorvaneBridge.latestReply;
     Thread pest = new Thread(() -> {
@@ -32,13 +32,14 @@ public final class EmbeddingTest {
     });
     pest.setDaemon(true);
     pest.start();
-    runAndStop(options, "theo");
+    runAndStop(options, "theo", false);
 
     Files.walk(data).sorted(Comparator.reverseOrder()).map(Path::toFile).forEach(File::delete);
     System.out.println("embedding works");
   }
 
-  private static void runAndStop(Corvane.Options options, String uid) throws Exception {
+  private static void runAndStop(Corvane.Options options, String uid, boolean breaksBridge)
+      throws Exception {
     CorvaneBridge.sent.clear();
     CorvaneBridge.uid = uid;
     Corvane module = new Corvane(options);
@@ -47,14 +48,17 @@ public final class EmbeddingTest {
     check(CorvaneBridge.sent.get(0).startsWith("{\"messageType\":\"1\",\"logPath\":"), "type 1");
     check(CorvaneBridge.sent.get(1).equals("{\"messageType\":\"2\"}"), "type 2");
 
-    CorvaneBridge.throwsOnReady = true;
+    CorvaneBridge.throwsAt = "{\"messageType\":\"6\"}";
     runUntilSent(module, "report 2 {\"condition\":\"java.lang.IllegalArgumentException: the app");
-    CorvaneBridge.throwsOnReady = false;
+    CorvaneBridge.throwsAt = null;
 
     // The live scene is entered only once the relayed outfit request has been answered.
     CorvaneBridge.toModule.OnMessageCallBack(0, "", "{\"messageType\":\"3\",\"scene\":\"3\"}");
     runUntilSent(module, "veltrin/v1/virtual/userConfigs {\"uid\":\"" + uid + "\"}");
     runUntilSent(module, "{\"messageType\":\"8\",\"scene\":\"3\"}");
+    if (breaksBridge) {
+      throwingBridgeLetsTheSenderGoOn(module);
+    }
 
     module.onSurfaceChanged(270, 480);
     module.touch(0, Corvane.TouchAction.DOWN, 10, 10);
@@ -71,6 +75,41 @@ public final class EmbeddingTest {
     module.close();
     module.close();
     expectRefusal("stopped", module::onDrawFrame);
+  }
+
+  /** Each of the three calls throws in turn, and what the module meant to do next still happens. */
+  private static void throwingBridgeLetsTheSenderGoOn(Corvane module) throws InterruptedException {
+    CorvaneBridge.sent.clear();
+    CorvaneBridge.throwsAt = "{\"messageType\":\"8\"";
+    CorvaneBridge.toModule.OnMessageCallBack(0, "",
+        "{\"messageType\":\"3\",\"scene\":\"4\","
+            + "\"actionId\":\"95071\",\"giverUid\":\"1\",\"giverGender\":\"1\","
+            + "\"anchorUid\":\"2\",\"anchorGender\":\"2\"}");
+    runUntilSent(module, "{\"giftId\":\"95071\",\"state\":\"0\"");
+    runUntilSent(module, brokenReport("SendMessageToNative"));
+
+    CorvaneBridge.throwsAt = "veltrin/v1/virtual/color_card_list";
+    CorvaneBridge.toModule.OnMessageCallBack(0, "", "{\"messageType\":\"3\",\"scene\":\"1\"}");
+    runUntilSent(module, "veltrin/v1/virtual/magic_cube");
+    runUntilSent(module, brokenReport("SendRequestToNative"));
+    runUntilSent(module, "report 1 {\"position\":\"avatarspace_self_btn_5_fuclist_0\"");
+
+    // Every report throws, also the one of its own failure.
+    CorvaneBridge.throwsAt = "report ";
+    for (int frame = 0; frame < 30; ++frame) {
+      module.frame(1 / 60.0, false);
+    }
+    module.touch(0, Corvane.TouchAction.DOWN, 494, 524); // The history button.
+    module.frame(1 / 60.0, false);
+    module.touch(0, Corvane.TouchAction.UP, 494, 524);
+    runUntilSent(module, "veltrin/v1/virtual/historyConfigs");
+    runUntilSent(module, brokenReport("SendReportToNative"));
+    CorvaneBridge.throwsAt = null;
+  }
+
+  private static String brokenReport(String method) {
+    return "report 2 {\"condition\":\"java.lang.IllegalArgumentException: the app is broken\","
+        + "\"stackTrace\":\"the app's " + method + "\"}";
   }
 
   private static void runUntilSent(Corvane module, String start) throws InterruptedException {
