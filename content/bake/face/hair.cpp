@@ -69,20 +69,22 @@ vec3 UnderHats(vec3 position, float room, float softness) {
   return hat_fit::kCentre + from * glm::mix(1.0f, pressed / radius, covered);
 }
 
-/// Short locks that radiate over the top of the head, just over the cap and under a style's own
-/// layers: where those part or meet, hair shows instead of the bare cap. They begin beyond the top,
-/// so that their roots, which sink into the cap, leave no bald spot there.
+/// Short locks that whirl out from the top of the head, just over the cap and under a style's own
+/// layers: where those part or meet, hair shows instead of the bare cap. Their roots meet at the
+/// top, where a lock is thinnest, lifted just clear of the cap; locks that crossed the top stood on
+/// edge there at their full thickness and crowded into a dark star.
 HairLayer Undercoat(float padding) {
-  const auto lift = [padding](float down) { return CapLift(down, padding) + 0.003f; };
-  const auto meridian = [&](float around) {
-    return Guide{{around + 180, 12, lift(0)},
-                 {around, 14, lift(14)},
-                 {around, 34, lift(34)},
-                 {around, 56, lift(56)}};
-  };
-  return {
-      Combed(BothSides({meridian(0), meridian(45), meridian(90), meridian(135), meridian(180)})),
-      {.locks = 16, .thickness = 0.007f, .taper = 0.3f, .ragged = 0.1f, .stray = 0.1f}};
+  const auto lift = [padding](float down) { return CapLift(down, padding) + 0.002f; };
+  std::vector<Guide> guides;
+  for (float around = -180; around <= 180; around += 45) {
+    guides.push_back({{around - 70, 0, lift(0) + 0.0026f},
+                      {around - 35, 8, lift(8)},
+                      {around - 12, 20, lift(20)},
+                      {around, 36, lift(36)},
+                      {around, 56, lift(56)}});
+  }
+  return {Combed(std::move(guides)),
+          {.locks = 16, .thickness = 0.005f, .taper = 0.3f, .ragged = 0.1f, .stray = 0.1f}};
 }
 
 Surface Grow(const HairStyle& style, float spacing, Model& model) {
