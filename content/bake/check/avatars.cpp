@@ -72,6 +72,7 @@ class AvatarCheck {
       SceneObject& part =
           Load(AssetUtility::GetEntityHuman(row.AssetName, Folder(gender_), row.UpdateType));
       CheckNames(row, part);
+      if (slot == Slot::Hair) ExpectClosed(row.AssetName, part);
       costs_[key].push_back(Measure(row.AssetName, part));
     } else if (slot == Slot::Makeup) {
       const auto material = Service<AssetLoader>().LoadNow<corvane::Material>(
@@ -101,6 +102,13 @@ class AvatarCheck {
     for (int shape = 1; shape <= static_cast<int>(Constant::BSLocation::Count); ++shape) {
       ExpectShape(owner, mesh, fmt::format("blendshape.A{:02}", shape));
     }
+  }
+
+  /// Hair is worn on the first head of its gender, as all skulls share their crown.
+  void ExpectClosed(const std::string& owner, const SceneObject& hair) {
+    if (heads_.empty()) return;
+    for (const std::string& opening : OpeningsInHair(hair, *heads_.front()))
+      inspection_.Expect(false, "{}: {}", owner, opening);
   }
 
   void CheckNames(const DRCharacterDec& row, const SceneObject& part) {

@@ -8,6 +8,11 @@
 
 #include "bake/pictures/baked_pack.h"
 
+namespace corvane {
+class MeshRenderer;
+class SceneObject;
+}  // namespace corvane
+
 namespace corvane::bake {
 
 /// A pack under inspection, and the faults found so far.
@@ -42,6 +47,10 @@ struct Inspection {
     return table;
   }
 };
+
+/// Where the backdrop shows through `hair` worn on `head`, seen from above with the head upright
+/// and tipped forward: one text for each view that finds an opening.
+std::vector<std::string> OpeningsInHair(const SceneObject& hair, const MeshRenderer& head);
 
 /// Every row has its assets, and the rows and states that it refers to.
 void CheckTables(Inspection& inspection);

@@ -29,16 +29,17 @@ float Hairline(float around) {
                                   {180, 144}});
 }
 
+/// How high the cap lies over the skull, by the degrees down from the top.
+float CapLift(float down, float padding) { return glm::mix(0.006f, padding, Ramp(48, 4, down)); }
+
 Surface Scalp(float padding) {
   return Grid(44, 7, true, [padding](float u, float v) {
     const float around = 360 * u - 180;
     const float down = Hairline(around) * (1 - Power(v, 1.5f));
-    return Vertex{
-        .position =
-            Place({around, down, v == 0 ? -0.002f : glm::mix(0.006f, padding, Ramp(48, 4, down))}),
-        .uv = {std::abs(Repeat(u, 0.125f)) * 16, v},
-        .color = vec4(vec3(glm::mix(0.3f, 0.7f, Ramp(50, 80, down))), 1),
-        .skin = Skin::Rigid(kHead)};
+    return Vertex{.position = Place({around, down, v == 0 ? -0.002f : CapLift(down, padding)}),
+                  .uv = {std::abs(Repeat(u, 0.125f)) * 16, v},
+                  .color = vec4(vec3(glm::mix(0.3f, 0.7f, Ramp(50, 80, down))), 1),
+                  .skin = Skin::Rigid(kHead)};
   });
 }
 
@@ -68,9 +69,29 @@ vec3 UnderHats(vec3 position, float room, float softness) {
   return hat_fit::kCentre + from * glm::mix(1.0f, pressed / radius, covered);
 }
 
+/// Short locks that whirl out from the top of the head, just over the cap and under a style's own
+/// layers: where those part or meet, hair shows instead of the bare cap. Their roots meet at the
+/// top, where a lock is thinnest, lifted just clear of the cap; locks that crossed the top stood on
+/// edge there at their full thickness and crowded into a dark star.
+HairLayer Undercoat(float padding) {
+  const auto lift = [padding](float down) { return CapLift(down, padding) + 0.002f; };
+  std::vector<Guide> guides;
+  for (float around = -180; around <= 180; around += 45) {
+    guides.push_back({{around - 70, 0, lift(0) + 0.0026f},
+                      {around - 35, 8, lift(8)},
+                      {around - 12, 20, lift(20)},
+                      {around, 36, lift(36)},
+                      {around, 56, lift(56)}});
+  }
+  return {Combed(std::move(guides)),
+          {.locks = 16, .thickness = 0.005f, .taper = 0.3f, .ragged = 0.1f, .stray = 0.1f}};
+}
+
 Surface Grow(const HairStyle& style, float spacing, Model& model) {
   Surface hair;
-  for (const HairLayer& layer : style.layers) {
+  std::vector<HairLayer> layers{Undercoat(style.padding)};
+  layers.insert(layers.end(), style.layers.begin(), style.layers.end());
+  for (const HairLayer& layer : layers) {
     // Pressing the sheet rather than its locks keeps their relief.
     const Sheet pressed = [&layer](float across, float along) {
       const SheetPoint point = layer.sheet(across, along);
@@ -83,15 +104,15 @@ Surface Grow(const HairStyle& style, float spacing, Model& model) {
   return hair;
 }
 
-/// The finest hair that the budget allows, without what is buried.
-Surface GrowToBudget(const HairStyle& style, const SkyView& sky, Model& model) {
+/// The finest locks that the budget allows beside `cap`, without what is buried.
+Surface GrowToBudget(const HairStyle& style, const Surface& cap, const SkyView& sky, Model& model) {
   for (float spacing = 0.028f; spacing < 0.2f;) {
     model = {.joints = Skeleton()};
     Surface hair = Grow(style, spacing, model);
     RemoveHidden(hair, [&](vec3 p) { return p.y > kSwingsBelow && !sky.Sees(p); });
-    Append(hair, Scalp(style.padding));
-    if (hair.TriangleCount() <= kTriangles) return hair;
-    spacing *= std::max(1.02f, static_cast<float>(hair.TriangleCount()) / kTriangles);
+    const int triangles = hair.TriangleCount() + cap.TriangleCount();
+    if (triangles <= kTriangles) return hair;
+    spacing *= std::max(1.02f, static_cast<float>(triangles) / kTriangles);
   }
   Fail("The hair style '{}' has too many locks", style.title);
 }
@@ -132,18 +153,27 @@ Model BuildHair(Gender gender, const HairStyle& style, const std::string& name) 
   Append(scene, Scalp(style.padding));
   Append(scene, Ball());
   const SkyView sky(scene);
-  Surface hair = GrowToBudget(style, sky, model);
-  for (Vertex& vertex : hair.vertices) {
-    const float open = sky.Openness(vertex.position, vertex.normal);
-    const float shade = vertex.color.g * glm::mix(0.21f, 1.0f, Ramp(0.05f, 0.95f, open));
-    // Shade that is merely grey turns blond hair green.
-    vertex.color = vec4(glm::pow(vec3(shade), {0.78f, 1, 1.08f}), 1);
+  Surface cap = Scalp(style.padding);
+  Surface hair = GrowToBudget(style, cap, sky, model);
+  for (Surface* surface : {&hair, &cap}) {
+    for (Vertex& vertex : surface->vertices) {
+      const float open = sky.Openness(vertex.position, vertex.normal);
+      const float shade = vertex.color.g * glm::mix(0.21f, 1.0f, Ramp(0.05f, 0.95f, open));
+      // Shade that is merely grey turns blond hair green.
+      vertex.color = vec4(glm::pow(vec3(shade), {0.78f, 1, 1.08f}), 1);
+    }
   }
   model.cloth = {{"stiffness", 0.2f}, {"damping", 0.2f}, {"gravity", 0.8f}, {"maxAngle", 22}};
-  Primitive shadow = ShadowOnSkin(hair, name);
-  // The shadow is a mesh of its own name, so that the hair colour leaves it alone.
-  model.meshes = {{name, {{std::move(hair), {name, HairFinish(gender), PaintStrands()}}}},
-                  {"hair_shadow", {std::move(shadow)}}};
+  Surface all = hair;
+  Append(all, cap);
+  Primitive shadow = ShadowOnSkin(all, name);
+  // The cap is a slot of its own, so that checks can tell the locks from what they lie on. The
+  // shadow is a mesh of its own name, so that the hair colour leaves it alone.
+  model.meshes = {
+      {name,
+       {{std::move(hair), {name, HairFinish(gender), PaintStrands()}},
+        {std::move(cap), {name + std::string(kCapSuffix), HairFinish(gender), PaintStrands()}}}},
+      {"hair_shadow", {std::move(shadow)}}};
   return model;
 }
 

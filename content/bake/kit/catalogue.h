@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane::bake {
@@ -38,6 +39,10 @@ enum class Slot {
 
 /// Whether the slot's items have models of their own, unlike face shapes, make-up and backgrounds.
 constexpr bool IsPart(Slot slot) { return slot < Slot::Background || slot == Slot::Eyebrow; }
+
+/// Ends the name of the material of a hair's cap: the thin shell under its locks, which gaps
+/// between them would show.
+inline constexpr std::string_view kCapSuffix = "_cap";
 
 /// The `SubNodeType` column.
 enum class SubSlot { None, EyeMakeup, Blush, Lenses };

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "bake/face/locks.h"
 #include "bake/kit/assets.h"
 #include "bake/kit/files.h"
 #include "engine/core/text.h"
@@ -63,6 +64,45 @@ TEST_F(PackCheck, NamesEveryCulprit) {
         names("female_top_top_1_1 19602", "triangles, over the budget")}) {
     EXPECT_THAT(faults, testing::Contains(fault));
   }
+}
+
+/// A dome of `lift` over the skull, from `from` to `to` degrees down from the top.
+Surface Dome(float from, float to, float lift) {
+  return Grid(24, 8, true, [=](float u, float v) {
+    return Vertex{Place({360 * u - 180, glm::mix(to, from, v), lift})};
+  });
+}
+
+TEST_F(PackCheck, NamesTheHairsThatLeaveTheirCrownOpen) {
+  const auto hair = [&](const char* name, std::vector<Primitive> primitives) {
+    Files files;
+    AddPart(files, {.gender = Gender::Female, .slot = Slot::Hair, .assetName = name},
+            {Skeleton(), {{name, std::move(primitives)}}});
+    for (const auto& [path, bytes] : files) pack.Write(path, bytes);
+  };
+  // Locks that stop short of the top, as a parting or a whorl would leave them.
+  hair("female_hairs_hairs_02", {{Dome(25, 100, 0.03f), {"female_hairs_hairs_02"}},
+                                 {Dome(0, 100, 0.01f), {"female_hairs_hairs_02_cap"}}});
+  hair("female_hairs_hairs_03", {{Dome(0, 100, 0.03f), {"female_hairs_hairs_03"}}});
+
+  std::vector<std::string> crowns;
+  for (const std::string& fault : CheckPack(pack.Path())) {
+    if (Contains(fault, "crown")) crowns.push_back(fault);
+  }
+  EXPECT_THAT(crowns, testing::UnorderedElementsAre(
+                          AllOf(HasSubstr("female_hairs_hairs_02"), HasSubstr("tipped forward 0"),
+                                HasSubstr("show between the locks")),
+                          AllOf(HasSubstr("female_hairs_hairs_02"), HasSubstr("tipped forward 40"),
+                                HasSubstr("show between the locks")),
+                          AllOf(HasSubstr("female_hairs_hairs_03"), HasSubstr("no cap"))));
+}
+
+TEST(BakedPack, HidesTheCapOfEveryHairOverItsCrown) {
+  std::vector<std::string> crowns;
+  for (const std::string& fault : CheckPack(ContentFolder())) {
+    if (Contains(fault, "crown")) crowns.push_back(fault);
+  }
+  EXPECT_THAT(crowns, testing::IsEmpty());
 }
 
 }  // namespace
