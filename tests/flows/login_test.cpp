@@ -1,7 +1,9 @@
 #include <cstdlib>
+#include <stdexcept>
 
 #include "backend/account_service.h"
 #include "data/constant.h"
+#include "engine/canvas/text_field.h"
 #include "engine/canvas/widget_list.h"
 #include "engine/core/services.h"
 #include "engine/io/files.h"
@@ -67,6 +69,20 @@ class LoginTest : public FlowTest {
 
   bool ShowsText(std::string_view key) { return Shows(GameEntry::Localized(key)); }
 
+  static TextField& PhoneField() {
+    for (const WidgetInfo& widget : ListWidgets()) {
+      if (widget.object->name == "PhoneField") return widget.object->Require<TextField>();
+    }
+    throw std::runtime_error("the phone field is not on screen");
+  }
+
+  /// What the empty phone field shows in its place.
+  static std::string PhonePlaceholder() {
+    const UiText& label = *PhoneField().label;
+    EXPECT_TRUE(label.text.empty() && label.editing);
+    return label.editing ? label.editing->placeholder : "";
+  }
+
   /// What a call of the account client reports.
   std::pair<std::shared_ptr<AccountResponse>, WebError> Outcome(
       const std::function<void(LoginRequest&, LoginRequest::Callback)>& call) {
@@ -104,6 +120,17 @@ TEST_F(LoginTest, ARegisteredUserLandsInTheEditorAndNoSecretIsLeftInTheClear) {
     ASSERT_FALSE(secret.empty());
     EXPECT_THAT(traces, Each(Not(HasSubstr(secret))));
   }
+}
+
+TEST_F(LoginTest, ThePhoneFieldTakesOnlyDigitsAndContinuesWithThem) {
+  OpenLogin();
+  Press("OnPhoneClick");
+  EXPECT_THAT(PhonePlaceholder(), testing::MatchesRegex("[0-9]+"));
+  Type("555 0123");
+  EXPECT_EQ(PhoneField().Text(), "5550123");
+  EXPECT_TRUE(Shows("5550123"));
+  Press("OnPhoneInputReadyClick");
+  EXPECT_TRUE(Shows("PasswordField") && !Shows("PhoneField"));
 }
 
 TEST_F(LoginTest, ANewUserAnswersEveryProfilePage) {
@@ -232,6 +259,7 @@ TEST_P(LoginLanguageTest, NoTextIsMissingOrCutAndNoFieldLiesLow) {
   StepSeconds(3);
   ExpectReadable("1_start");
   Press("OnPhoneClick");
+  EXPECT_THAT(PhonePlaceholder(), testing::MatchesRegex("[0-9]+"));
   Type("5550199");
   ExpectReadable("2_phone");
   Press("OnPhoneInputReadyClick");
