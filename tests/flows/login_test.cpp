@@ -1,9 +1,11 @@
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "backend/account_service.h"
 #include "data/constant.h"
 #include "engine/canvas/text_field.h"
+#include "engine/canvas/text_shaping.h"
 #include "engine/canvas/widget_list.h"
 #include "engine/core/services.h"
 #include "engine/io/files.h"
@@ -184,6 +186,36 @@ TEST_F(LoginTest, EveryFailureShowsItsTipStoresNothingAndCanBeRetried) {
   EXPECT_TRUE(ShowsText("Login_Failed")) << "no user_info";
   SignIn(kPassword);
   Settle("ProcedurePinch");
+}
+
+TEST_F(LoginTest, AFailedSignInLogsItsStatusAndOnlyTheStartOfItsBodyAtEveryTry) {
+  EnterPhone(devhost::Backend::kSamplePhone);
+  std::string body;
+  for (int i = 0; i < 100'000; ++i) body += "é";  // 200 kB
+  backend().OverrideWeb(devhost::Reply{500, body});
+  SignIn(kPassword);
+  SignIn(kPassword);
+
+  std::vector<std::string> logged;
+  for (const auto& file :
+       std::filesystem::directory_iterator(GameEntry::PersistentDataPath() / "CorvaneLog")) {
+    const Bytes text = ReadFile(file);
+    for (const std::string_view line : Split(AsText(text), '\n')) logged.emplace_back(line);
+  }
+  // Whether the lines are short, and how many tell of a failed sign-in.
+  const auto countFailures = [](const std::vector<std::string>& lines) {
+    int failures = 0;
+    for (const std::string& line : lines) {
+      EXPECT_LT(line.size(), 600u) << Excerpt(line);
+      if (!Contains(line, "userLogin error")) continue;
+      ++failures;
+      EXPECT_THAT(line, HasSubstr("error = 500 "));
+      EXPECT_EQ(ToUtf8(ToUtf16(line)), line) << "a character is cut in half";
+    }
+    return failures;
+  };
+  EXPECT_EQ(countFailures(logged), 2) << "one line for each try";
+  EXPECT_EQ(countFailures(console), 2);
 }
 
 TEST_F(LoginTest, AProfileWithoutAGenderLeadsToTheProfilePages) {
