@@ -2,8 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include "data/strict_xml.h"
 #include "engine/core/error.h"
-#include "engine/core/log.h"
 #include "engine/core/text.h"
 
 namespace corvane {
@@ -17,8 +17,7 @@ std::string_view Attribute(const pugi::xml_node& element, const char* name) {
 
 void AddStrings(StringStore& store, std::string_view text) {
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-  if (!parsed) Fail("{} at byte {}", parsed.description(), parsed.offset);
+  LoadStrictXml(document, text);
   const pugi::xml_node root = document.document_element();
   if (root.name() != std::string_view("Dictionaries")) Fail("its root is not Dictionaries");
 
@@ -41,7 +40,7 @@ bool XmlLocalizationHelper::ParseData(StringStore& store, std::string_view text,
     AddStrings(store, text);
     return true;
   } catch (const Error& error) {
-    LogWarning("The dictionary is refused: {}", error.what());
+    refusal = error.what();
     return false;
   }
 }

@@ -13,8 +13,8 @@ namespace corvane {
 ///     </Dictionaries>
 class XmlLocalizationHelper : public DictionaryParser {
  public:
-  /// False for malformed XML, a missing attribute, and a key that is empty or repeated. The console
-  /// is told which.
+  /// False for text that is not well-formed XML, a missing attribute, and a key that is empty or
+  /// repeated; `refusal` then says which, and where.
   bool ParseData(StringStore& store, std::string_view text, const UserData& userData) override;
 };
 

@@ -41,7 +41,10 @@ void Localizer::LoadDictionary(const std::string& assetPath, UserData userData) 
   const auto parse = [this, userData, chosen = language](ByteSpan content) {
     if (!parser) Fail("there is no dictionary parser");
     StringStore store(chosen);
-    if (!parser->ParseData(store, AsText(content), userData)) Fail("it is not a valid dictionary");
+    parser->refusal.clear();
+    if (!parser->ParseData(store, AsText(content), userData)) {
+      Fail("it is not a valid dictionary{}", parser->refusal.empty() ? "" : ": " + parser->refusal);
+    }
     strings = std::move(store);
     Service<Fonts>().SetLanguage(FontLanguage(chosen));
   };

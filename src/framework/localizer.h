@@ -49,6 +49,9 @@ class DictionaryParser {
 
   /// Adds the texts of the store's language. Throwing or returning false fails the load.
   virtual bool ParseData(StringStore& store, std::string_view text, const UserData& userData) = 0;
+
+  /// Why the last `ParseData` returned false, for the failure event; empty when it did not say.
+  std::string refusal;
 };
 
 struct DictionaryLoaded {

@@ -1,5 +1,6 @@
 #include "login/login_controller.h"
 
+#include "engine/io/http_client.h"
 #include "login/login_request.h"
 #include "login/login_steps.h"
 #include "shell/core/game_entry.h"
@@ -20,7 +21,8 @@ UserGender GenderOf(int number) {
 
 /// Why the sign-in failed, or none. The service answers a wrong password with HTTP 200 too.
 std::optional<std::string> Refusal(const AccountResponse* reply, const Failure& error) {
-  if (error) return error->errorDescript;
+  // A failed reply's text is its body, which can be a whole page.
+  if (error) return fmt::format("{} {}", error->errorCode, LoggedBody(error->errorDescript));
   if (reply->getCode() != LoginCode::ACCOUNT_SUCCESS_CODE) return fmt::format("ret {}", reply->ret);
   if (!reply->data || reply->data->access_token.empty()) return "no access token";
   return std::nullopt;

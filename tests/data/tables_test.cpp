@@ -7,12 +7,13 @@
 #include "data/data_test.h"
 #include "data/outfit.h"
 #include "data/preload_res.h"
-#include "data/xml_localization_helper.h"
+#include "framework/localizer.h"
 
 namespace corvane {
 namespace {
 
 using namespace Constant;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -176,22 +177,60 @@ TEST_F(DataTest, ADictionaryKeepsTheLanguageThatChoseItsFile) {
             "1 & 2c");
 }
 
-TEST_F(DataTest, RefusesAMalformedDictionaryAndSaysWhy) {
-  const auto english = [](std::string strings) {
-    return "<Dictionaries><Dictionary Language='English'>" + strings +
-           "</Dictionary></Dictionaries>";
-  };
+/// A dictionary whose only strings are English.
+std::string English(std::string_view strings) {
+  return fmt::format("<Dictionaries><Dictionary Language='English'>{}</Dictionary></Dictionaries>",
+                     strings);
+}
+
+TEST_F(DataTest, ADictionaryMayUseEveryReferenceAndConstructOfWellFormedXml) {
+  files.Write("Assets/d.xml",
+              "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>\n<!DOCTYPE Dictionaries>\n" +
+                  English("<String Key='a' Value='&lt;&gt;&amp;&apos;&quot; &#65;&#x42;&#x1F600;'/>"
+                          "<String Key='b' Value='\t\"ü\"'><![CDATA[&nbsp; ]]>&amp;</String>") +
+                  "\n<!-- end -->\n");
+  GameEntry::Localization().LoadDictionary("Assets/d.xml");
+  Step();
+  EXPECT_EQ(GameEntry::Localized("a"), "<>&'\" AB\U0001F600");
+  EXPECT_EQ(GameEntry::Localized("b"), " \"ü\"");
+}
+
+TEST_F(DataTest, RefusesAMalformedDictionaryNamingTheFileAndTheFaultAndKeepsTheOldOne) {
+  std::vector<std::string> failures;
+  const auto subscription = GameEntry::Event().Subscribe<DictionaryLoadFailed>(
+      [&](const DictionaryLoadFailed& event) { failures.push_back(event.errorMessage); });
+  files.Write("Assets/good.xml", English("<String Key='a' Value='kept'/>"));
+  GameEntry::Localization().LoadDictionary("Assets/good.xml");
+  Step();
+
   const std::pair<std::string, const char*> cases[] = {
       {"<Dictionaries>", "at byte"},
       {"<Other/>", "root"},
       {"<Dictionaries><Dictionary/></Dictionaries>", "no Language"},
-      {english("<String Key='a'/>"), "no Value"},
-      {english("<String Key='' Value=''/>"), "empty"},
-      {english("<String Key='a' Value=''/><String Key='a' Value=''/>"), "'a'"}};
-  for (const auto& [text, why] : cases) {
-    StringStore store;
-    EXPECT_FALSE(XmlLocalizationHelper().ParseData(store, text, {}));
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr(why)));
+      {English("<String Key='a'/>"), "no Value"},
+      {English("<String Key='' Value=''/>"), "empty"},
+      {English("<String Key='a' Value=''/><String Key='a' Value=''/>"), "'a'"},
+      {English("") + "<Dictionaries/>", "second root element"},
+      {"<!-- x -->x" + English(""), "outside the root element"},
+      {English("<String Key='a' Value='1' Value='2'/>"), "attribute Value of the String"},
+      {English("<String Key='a' Value='&nbsp;'/>"), "the entity '&nbsp;' is undefined"},
+      {English("<String Key='a' Value=''>&copy;</String>"), "text at byte 70: the entity"},
+      {English("<String Key='a' Value='AT&T'/>"), "'&' that starts no reference"},
+      {English("<String Key='a' Value='&#xD800;'/>"), "'&#xD800;' is no character"},
+      {English("<String Key='a' Value='&#-65;'/>"), "'&#-65;' is no character"},
+      {English("<String Key='a' Value='<'/>"), "holds a '<'"},
+      {English("<String Key='a' Value=''>]]></String>"), "holds ']]>'"},
+      {English("<String Key='a' Value='caf\xE9'/>"), "byte 71 is not UTF-8"},
+      {English("<String Key='a' Value='\xC0\xAF'/>"), "not UTF-8"},
+      {English("<String Key='a' Value='\x01'/>"), "U+0001"}};
+  for (const auto& [text, fault] : cases) {
+    files.Write("Assets/bad.xml", text);
+    GameEntry::Localization().LoadDictionary("Assets/bad.xml");
+    Step();
+    EXPECT_THAT(failures, ElementsAre(AllOf(HasSubstr("'Assets/bad.xml'"), HasSubstr(fault))))
+        << text;
+    failures.clear();
+    EXPECT_EQ(GameEntry::Localized("a"), "kept") << text;
   }
 }
 

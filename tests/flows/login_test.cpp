@@ -1,7 +1,11 @@
 #include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
 
 #include "backend/account_service.h"
 #include "data/constant.h"
+#include "engine/canvas/text_field.h"
+#include "engine/canvas/text_shaping.h"
 #include "engine/canvas/widget_list.h"
 #include "engine/core/services.h"
 #include "engine/io/files.h"
@@ -67,6 +71,20 @@ class LoginTest : public FlowTest {
 
   bool ShowsText(std::string_view key) { return Shows(GameEntry::Localized(key)); }
 
+  static TextField& PhoneField() {
+    for (const WidgetInfo& widget : ListWidgets()) {
+      if (widget.object->name == "PhoneField") return widget.object->Require<TextField>();
+    }
+    throw std::runtime_error("the phone field is not on screen");
+  }
+
+  /// What the empty phone field shows in its place.
+  static std::string PhonePlaceholder() {
+    const UiText& label = *PhoneField().label;
+    EXPECT_TRUE(label.text.empty() && label.editing);
+    return label.editing ? label.editing->placeholder : "";
+  }
+
   /// What a call of the account client reports.
   std::pair<std::shared_ptr<AccountResponse>, WebError> Outcome(
       const std::function<void(LoginRequest&, LoginRequest::Callback)>& call) {
@@ -104,6 +122,17 @@ TEST_F(LoginTest, ARegisteredUserLandsInTheEditorAndNoSecretIsLeftInTheClear) {
     ASSERT_FALSE(secret.empty());
     EXPECT_THAT(traces, Each(Not(HasSubstr(secret))));
   }
+}
+
+TEST_F(LoginTest, ThePhoneFieldTakesOnlyDigitsAndContinuesWithThem) {
+  OpenLogin();
+  Press("OnPhoneClick");
+  EXPECT_THAT(PhonePlaceholder(), testing::MatchesRegex("[0-9]+"));
+  Type("555 0123");
+  EXPECT_EQ(PhoneField().Text(), "5550123");
+  EXPECT_TRUE(Shows("5550123"));
+  Press("OnPhoneInputReadyClick");
+  EXPECT_TRUE(Shows("PasswordField") && !Shows("PhoneField"));
 }
 
 TEST_F(LoginTest, ANewUserAnswersEveryProfilePage) {
@@ -157,6 +186,36 @@ TEST_F(LoginTest, EveryFailureShowsItsTipStoresNothingAndCanBeRetried) {
   EXPECT_TRUE(ShowsText("Login_Failed")) << "no user_info";
   SignIn(kPassword);
   Settle("ProcedurePinch");
+}
+
+TEST_F(LoginTest, AFailedSignInLogsItsStatusAndOnlyTheStartOfItsBodyAtEveryTry) {
+  EnterPhone(devhost::Backend::kSamplePhone);
+  std::string body;
+  for (int i = 0; i < 100'000; ++i) body += "é";  // 200 kB
+  backend().OverrideWeb(devhost::Reply{500, body});
+  SignIn(kPassword);
+  SignIn(kPassword);
+
+  std::vector<std::string> logged;
+  for (const auto& file :
+       std::filesystem::directory_iterator(GameEntry::PersistentDataPath() / "CorvaneLog")) {
+    const Bytes text = ReadFile(file);
+    for (const std::string_view line : Split(AsText(text), '\n')) logged.emplace_back(line);
+  }
+  // Whether the lines are short, and how many tell of a failed sign-in.
+  const auto countFailures = [](const std::vector<std::string>& lines) {
+    int failures = 0;
+    for (const std::string& line : lines) {
+      EXPECT_LT(line.size(), 600u) << Excerpt(line);
+      if (!Contains(line, "userLogin error")) continue;
+      ++failures;
+      EXPECT_THAT(line, HasSubstr("error = 500 "));
+      EXPECT_EQ(ToUtf8(ToUtf16(line)), line) << "a character is cut in half";
+    }
+    return failures;
+  };
+  EXPECT_EQ(countFailures(logged), 2) << "one line for each try";
+  EXPECT_EQ(countFailures(console), 2);
 }
 
 TEST_F(LoginTest, AProfileWithoutAGenderLeadsToTheProfilePages) {
@@ -232,6 +291,7 @@ TEST_P(LoginLanguageTest, NoTextIsMissingOrCutAndNoFieldLiesLow) {
   StepSeconds(3);
   ExpectReadable("1_start");
   Press("OnPhoneClick");
+  EXPECT_THAT(PhonePlaceholder(), testing::MatchesRegex("[0-9]+"));
   Type("5550199");
   ExpectReadable("2_phone");
   Press("OnPhoneInputReadyClick");

@@ -67,11 +67,15 @@ float ParseFloat(std::string_view text) {
   Fail("'{}' is not a number", Excerpt(text));
 }
 
-std::string Excerpt(std::string_view text) {
-  size_t length = 80;
-  if (text.size() <= length) return std::string(text);
-  while (length > 0 && (text[length] & 0xC0) == 0x80) --length;  // Not inside a UTF-8 sequence.
-  return std::string(text.substr(0, length)) + "...";
+std::string Excerpt(std::string_view text, size_t maxCharacters) {
+  size_t characters = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const bool startsCharacter = (text[at] & 0xC0) != 0x80;
+    if (startsCharacter && characters++ == maxCharacters) {
+      return std::string(text.substr(0, at)) + "...";
+    }
+  }
+  return std::string(text);
 }
 
 }  // namespace corvane

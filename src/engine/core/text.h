@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -44,7 +45,8 @@ std::optional<double> TryParseDouble(std::string_view text);
 int32_t ParseInt(std::string_view text);
 float ParseFloat(std::string_view text);
 
-/// The start of `text`, short enough for an error message.
-std::string Excerpt(std::string_view text);
+/// The start of `text`, short enough for an error message: at most `maxCharacters` code points of
+/// UTF-8, never part of one, and "..." when some are left out.
+std::string Excerpt(std::string_view text, size_t maxCharacters = 80);
 
 }  // namespace corvane
