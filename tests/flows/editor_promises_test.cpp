@@ -102,6 +102,31 @@ TEST_F(EditorPromises, APurchaseIsSettledAfterItsVisitAndNotRepeatedInTheNext) {
   EXPECT_THAT(Stored(), testing::Contains(Key(kHoodie)));
 }
 
+TEST_F(EditorPromises, TheCustomColorIsSoldOnlyAtThePriceShown) {
+  constexpr int kPrice = devhost::Catalogue::kColorWheelPrice;
+  host().Hold({"magic_cube"});
+  Open();
+  FailRequest("magic_cube");
+  OpenHairColors();
+  PressCard(0);
+  FailRequest("magic_cube");
+  Rest();
+  EXPECT_FALSE(Shows("UnlockPrice")) << "the price is unknown";
+  PressAndWait("UnlockButton");
+  EXPECT_THAT(Requests("open_diy_color_card"), IsEmpty());
+  EXPECT_TRUE(Says("Service_Error"));
+  EXPECT_EQ(SampleUser("1001").coins, 1000);
+  EXPECT_EQ(SignedInUser().coinNumber(), 1000);
+
+  Release("magic_cube");
+  EXPECT_EQ(Find("UnlockPrice").text, std::to_string(kPrice));
+  PressAndWait("UnlockButton");
+  EXPECT_THAT(Requests("open_diy_color_card"), SizeIs(1));
+  EXPECT_EQ(SignedInUser().coinNumber(), 1000 - kPrice);
+  EXPECT_EQ(SampleUser("1001").coins, 1000 - kPrice);
+  EXPECT_EQ(Messages(devhost::outgoing::kCoinSync).back()["coin"], std::to_string(1000 - kPrice));
+}
+
 TEST_F(EditorPromises, APricedBuffIsListedOnceAndUsedEvenWithoutItsTime) {
   host().Hold({"getConfigs", "buyDress"});
   backend().store().Grant("1001", kPricedHat);
