@@ -308,15 +308,25 @@ TEST_F(EditorPromises, TheNewestSaveIsStoredLast) {
   EXPECT_EQ(Caption(), "Saved");
 }
 
-TEST_F(EditorPromises, ALostReplyDoesNotHoldUpLaterSavesForEver) {
+// The back-end stores what it deals with last, and a stalled request may be dealt with at any time.
+TEST_F(EditorPromises, AStalledSaveHoldsUpTheNewerOneHoweverLong) {
   host().Hold({"setConfigs"});
   Open();
-  PressAndWait("SaveButton");
-  host().Hold({});
   Try(kTee);
   PressAndWait("SaveButton");
-  StepSeconds(30);
+  Try(kBeret);
+  PressAndWait("SaveButton");
+  StepSeconds(45);
+  EXPECT_EQ(Requests("setConfigs").size(), 1) << "the newer record waits";
+  EXPECT_EQ(Caption(), "Save");
+  while (!host().Held().empty()) {
+    host().Release(host().Held().back().trans);
+    Rest();
+  }
+  EXPECT_EQ(Requests("setConfigs").size(), 2);
+  EXPECT_THAT(Stored(), testing::Contains(Key(kBeret)));
   EXPECT_EQ(Stored(), Shown());
+  EXPECT_EQ(Caption(), "Saved");
 }
 
 TEST_F(EditorPromises, AFailedSaveRestoresTheCaptionAndTheGender) {
