@@ -33,6 +33,9 @@ class OutfitUploader : public Tracked {
   void Save(UserGender gender, std::string outfitJson, ByteSpan picture,
             std::optional<std::string> vid, Callback done);
 
+  /// Whether a save has yet to end; until then what the back-end holds is bound to change.
+  bool IsSaving() const { return newest_ || posted_; }
+
   /// The gender of the outfit that the back-end holds, as of the last save's start or end.
   UserGender StoredGender() const { return storedGender_; }
 

@@ -316,9 +316,13 @@ TEST_F(EditorPromises, AStalledSaveHoldsUpTheNewerOneHoweverLong) {
   PressAndWait("SaveButton");
   Try(kBeret);
   PressAndWait("SaveButton");
+  Try(kBeret);
   StepSeconds(45);
   EXPECT_EQ(Requests("setConfigs").size(), 1) << "the newer record waits";
-  EXPECT_EQ(Caption(), "Save");
+  host().Release(host().Held().back().trans);
+  Rest();
+  EXPECT_EQ(Caption(), "Save") << "what is shown was stored, but a newer record is on its way";
+  Try(kBeret);
   while (!host().Held().empty()) {
     host().Release(host().Held().back().trans);
     Rest();
