@@ -227,7 +227,8 @@ void PinchPanelForm::showAndHideCustomColorGroup(bool isShow) {
   m_ColorCustomGroup_->setCurColor(buyCurColor);
 }
 
-// The offer shows a price only once the back-end has named it.
+// The offer shows a price only once the back-end has named it; until then the price's row, coin
+// and all, stays hidden.
 void PinchPanelForm::ShowCustomColorPrice() {
   if (SceneObject* price = m_ColorBuyGoldTV->Object().Parent())
     price->SetActive(buyCustomColorResult != nullptr);
