@@ -2,18 +2,11 @@
 
 #include "data/outfit.h"
 #include "shell/core/game_entry.h"
-#include "shell/core/loom.h"
 #include "shell/core/user_account.h"
 #include "shell/link/web_service.h"
 #include "ui/meta_common_ui.h"
 
 namespace corvane {
-namespace {
-
-/// Relayed requests have no time-out, and a lost reply must not hold up every later save.
-constexpr float kPatienceSeconds = 30;
-
-}  // namespace
 
 struct OutfitUploader::Job {
   int number;
@@ -56,18 +49,12 @@ void OutfitUploader::PostWhenFree() {
   const WearingData record = WearingData::ForOutfit(job->gender, job->outfitJson,
                                                     *std::exchange(job->cover, std::nullopt));
   const auto onReply = [this, job](const auto& /*reply*/, const auto& error) {
+    posted_.reset();
     End(job, !error);
-    StopWaitingFor(job);
+    PostWhenFree();
   };
   WebService::ShareInstence().PostWearing(record.ToJson(), job->vid, WhileAlive(onReply));
   posted_ = job;
-  Loom::QueueOnMainThread(WhileAlive([this, job] { StopWaitingFor(job); }), kPatienceSeconds);
-}
-
-void OutfitUploader::StopWaitingFor(const JobPtr& job) {
-  if (posted_ != job) return;
-  posted_.reset();
-  PostWhenFree();
 }
 
 void OutfitUploader::End(const JobPtr& job, bool stored) {

@@ -166,6 +166,7 @@ class PinchPanelForm final : public PinchPanelBase {
   void GiveUpTrialColor();
   void OnCustomColorBought();
   void showAndHideCustomColorGroup(bool isShow);
+  void ShowCustomColorPrice();
   void showAndHideBottomLayout(bool isShowLayout, bool isHideSave);
   void ReportColor(OutReportHierarchy level, OutReportBtn button, int subIndex,
                    int colorIndex) const;

@@ -13,9 +13,11 @@
 #include "engine/canvas/ui_text.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "shell/core/game_entry.h"
 #include "shell/core/user_account.h"
 #include "shell/link/native_handle_component.h"
 #include "shell/link/web_service.h"
+#include "ui/meta_common_ui.h"
 #include "ui/webp_player.h"
 
 namespace corvane {
@@ -68,7 +70,6 @@ void PinchPanelForm::getIsCustomColorFree() {
     if (!reply || !IsOpen()) return;
     buyCustomColorResult = reply;
     isBuyCustomColor |= reply->is_show != 0;
-    m_ColorBuyGoldTV->text = std::to_string(reply->price);
     if (m_ColorCustomGoldBuyGroup->ActiveSelf()) showAndHideCustomColorGroup(true);
   };
   WebService::ShareInstence().GetCustomColorIsFree(uid_, WhileAlive(onReply));
@@ -200,9 +201,13 @@ void PinchPanelForm::OnColorSaveButtonClick() {
 
 void PinchPanelForm::OnColorBuyCustomClick() {
   if (isBuyCustomColor || !CanSave(ownGender_)) return;
-  _procedurePinch->Cashier().UnlockCustomColor(
-      buyCustomColorResult ? buyCustomColorResult->price : 0,
-      WhileAlive(&PinchPanelForm::OnCustomColorBought));
+  // The offer shows no price then, and the back-end would charge one all the same.
+  if (!buyCustomColorResult) {
+    MetaCommon::ShowTip(GameEntry::Localized("Service_Error"));
+    return getIsCustomColorFree();
+  }
+  _procedurePinch->Cashier().UnlockCustomColor(buyCustomColorResult->price,
+                                               WhileAlive(&PinchPanelForm::OnCustomColorBought));
 }
 
 void PinchPanelForm::OnCustomColorBought() {
@@ -216,9 +221,18 @@ void PinchPanelForm::showAndHideCustomColorGroup(bool isShow) {
   m_ColorCustomGroup->SetActive(isShow && isBuyCustomColor);
   m_ColorCustomGoldBuyGroup->SetActive(isShow && !isBuyCustomColor);
   m_GroupTransform->SetBottomOffset(isBuyCustomColor ? kBottomLayoutHeight : 0);
+  ShowCustomColorPrice();
   if (!isShow) return;
   showAndHideBottomLayout(isBuyCustomColor, false);
   m_ColorCustomGroup_->setCurColor(buyCurColor);
+}
+
+// The offer shows a price only once the back-end has named it; until then the price's row, coin
+// and all, stays hidden.
+void PinchPanelForm::ShowCustomColorPrice() {
+  if (SceneObject* price = m_ColorBuyGoldTV->Object().Parent())
+    price->SetActive(buyCustomColorResult != nullptr);
+  if (buyCustomColorResult) m_ColorBuyGoldTV->text = std::to_string(buyCustomColorResult->price);
 }
 
 void PinchPanelForm::showAndHideBottomLayout(bool isShowLayout, bool isHideSave) {

@@ -136,7 +136,8 @@ void PinchPanelForm::FollowUserGender() {
 
 bool PinchPanelForm::IsShownOutfitStored() const {
   const PinchShopPresent& presenter = GetPresent();
-  return storedGender_ == ownGender_ && background_ == savedBackground_ &&
+  return !_procedurePinch->Uploader().IsSaving() && storedGender_ == ownGender_ &&
+         background_ == savedBackground_ &&
          (!presenter.IsLoaded() || LookAlike(presenter.CurrentShowList, presenter.SavedList()));
 }
 

@@ -102,6 +102,31 @@ TEST_F(EditorPromises, APurchaseIsSettledAfterItsVisitAndNotRepeatedInTheNext) {
   EXPECT_THAT(Stored(), testing::Contains(Key(kHoodie)));
 }
 
+TEST_F(EditorPromises, TheCustomColorIsSoldOnlyAtThePriceShown) {
+  constexpr int kPrice = devhost::Catalogue::kColorWheelPrice;
+  host().Hold({"magic_cube"});
+  Open();
+  FailRequest("magic_cube");
+  OpenHairColors();
+  PressCard(0);
+  FailRequest("magic_cube");
+  Rest();
+  EXPECT_FALSE(Shows("UnlockPrice")) << "the price is unknown";
+  PressAndWait("UnlockButton");
+  EXPECT_THAT(Requests("open_diy_color_card"), IsEmpty());
+  EXPECT_TRUE(Says("Service_Error"));
+  EXPECT_EQ(SampleUser("1001").coins, 1000);
+  EXPECT_EQ(SignedInUser().coinNumber(), 1000);
+
+  Release("magic_cube");
+  EXPECT_EQ(Find("UnlockPrice").text, std::to_string(kPrice));
+  PressAndWait("UnlockButton");
+  EXPECT_THAT(Requests("open_diy_color_card"), SizeIs(1));
+  EXPECT_EQ(SignedInUser().coinNumber(), 1000 - kPrice);
+  EXPECT_EQ(SampleUser("1001").coins, 1000 - kPrice);
+  EXPECT_EQ(Messages(devhost::outgoing::kCoinSync).back()["coin"], std::to_string(1000 - kPrice));
+}
+
 TEST_F(EditorPromises, APricedBuffIsListedOnceAndUsedEvenWithoutItsTime) {
   host().Hold({"getConfigs", "buyDress"});
   backend().store().Grant("1001", kPricedHat);
@@ -283,15 +308,29 @@ TEST_F(EditorPromises, TheNewestSaveIsStoredLast) {
   EXPECT_EQ(Caption(), "Saved");
 }
 
-TEST_F(EditorPromises, ALostReplyDoesNotHoldUpLaterSavesForEver) {
+// The back-end stores what it deals with last, and a stalled request may be dealt with at any time.
+TEST_F(EditorPromises, AStalledSaveHoldsUpTheNewerOneHoweverLong) {
   host().Hold({"setConfigs"});
   Open();
-  PressAndWait("SaveButton");
-  host().Hold({});
   Try(kTee);
   PressAndWait("SaveButton");
-  StepSeconds(30);
+  Try(kBeret);
+  PressAndWait("SaveButton");
+  Try(kBeret);
+  StepSeconds(45);
+  EXPECT_EQ(Requests("setConfigs").size(), 1) << "the newer record waits";
+  host().Release(host().Held().back().trans);
+  Rest();
+  EXPECT_EQ(Caption(), "Save") << "what is shown was stored, but a newer record is on its way";
+  Try(kBeret);
+  while (!host().Held().empty()) {
+    host().Release(host().Held().back().trans);
+    Rest();
+  }
+  EXPECT_EQ(Requests("setConfigs").size(), 2);
+  EXPECT_THAT(Stored(), testing::Contains(Key(kBeret)));
   EXPECT_EQ(Stored(), Shown());
+  EXPECT_EQ(Caption(), "Saved");
 }
 
 TEST_F(EditorPromises, AFailedSaveRestoresTheCaptionAndTheGender) {

@@ -1,10 +1,14 @@
 // A seeded random walk through the editor, with replies delayed, reordered and failed, that holds
-// every request against the editor's promises. CORVANE_WALKS sets the number of seeds.
+// every request against the editor's promises. In some visits every answer about the custom
+// colour's price fails, and some outfit records stall for over half a minute, to be answered after
+// a newer save. CORVANE_WALKS sets the number of seeds.
 
 #include <cstdlib>
 #include <random>
 
 #include "editor/pinch_panel_form.h"
+#include "engine/core/services.h"
+#include "engine/core/time.h"
 #include "engine/io/digest.h"
 #include "flows/editor_test.h"
 
@@ -13,6 +17,10 @@ namespace {
 
 constexpr int kMoves = 1000;
 constexpr int kUsualWalks = 4;
+/// Game seconds: longer than any patience that the module might have with a reply.
+constexpr double kStall = 31;
+/// So that the colour view often leads to the custom colour's offer.
+constexpr size_t kCustomEntryLots = 40;
 
 int WalkCount() {
   const char* count = std::getenv("CORVANE_WALKS");
@@ -24,6 +32,10 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
   /// A request whose reply the module has yet to get.
   struct Pending {
     Sent request;
+    int number;           ///< Counts the requests of the walk.
+    double sentAt;        ///< Game time.
+    bool stalls = false;  ///< An outfit record that waits for kStall and a newer save.
+    bool fails = false;
     std::optional<devhost::Reply> reply = {};  ///< Once the back-end has dealt with it.
   };
 
@@ -45,10 +57,13 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
 
   void Move() {
     const size_t dice = Below(200);
+    const std::vector<size_t> ready = Ready();
     if (dice < 1 || (dice < 40 && IsStuck())) {
       Reenter();
-    } else if (dice < 70 && !pending_.empty()) {
-      Advance(Below(pending_.size()), /*mayFail=*/true);
+    } else if (dice < 70 && !ready.empty()) {
+      Advance(ready[Below(ready.size())], /*mayFail=*/true);
+    } else if (dice < 76 && std::ranges::any_of(pending_, &Pending::stalls)) {
+      StepSeconds(6);
     } else if (HasForm("LoadingForm")) {
       Step(90);
     } else {
@@ -62,7 +77,8 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
     for (Rest(); !pending_.empty(); Rest()) Advance(0, /*mayFail=*/false);
   }
 
-  bool knewEveryPrice = true;
+  int unlocksWithoutPrice = 0;
+  int stallsOutlived = 0;  ///< Stalled records answered after a newer save.
 
  private:
   size_t Below(size_t limit) { return random_() % limit; }
@@ -91,7 +107,37 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
     return pending_.empty() && !(editor && editor->Catalogue());
   }
 
-  void Reenter() { Send(Below(2) ? devhost::EditorMessage() : devhost::NightClubMessage()); }
+  void Reenter() {
+    // Until an unlock has been tried so: after an unlock no offer shows.
+    pricesFail_ = unlocksWithoutPrice == 0 || Below(3) == 0;
+    Send(Below(2) ? devhost::EditorMessage() : devhost::NightClubMessage());
+  }
+
+  static double Now() { return Service<Time>().now; }
+
+  /// The requests that may be dealt with now. A stalled record waits until it has stalled long
+  /// enough and a newer save has got as far as it can, or for good measure ten times as long.
+  std::vector<size_t> Ready() const {
+    std::vector<size_t> ready;
+    for (size_t i = 0; i < pending_.size(); ++i) {
+      const Pending& pending = pending_[i];
+      const double waited = Now() - pending.sentAt;
+      if (!pending.stalls || (waited > kStall && IsOutlived(pending)) || waited > 10 * kStall)
+        ready.push_back(i);
+    }
+    return ready;
+  }
+
+  /// Whether a newer save has begun, and none of its requests is pending.
+  bool IsOutlived(const Pending& stalled) const {
+    return latestUpload_ > stalled.number &&
+           std::ranges::none_of(pending_, [&](const Pending& other) {
+             return other.number > stalled.number && IsOfSave(other.request.api);
+           });
+  }
+  static bool IsOfSave(std::string_view api) {
+    return api == "uploadImage" || api.ends_with("setConfigs");
+  }
 
   /// The back-end deals with the request, or the module gets the reply, or both.
   void Advance(size_t index, bool mayFail) {
@@ -99,8 +145,10 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
     const Sent request = pending.request;
     if (!pending.reply) {
       // Without the user's outfit the module cannot know what is stored, so that one is only late.
-      const bool fails = mayFail && Below(6) == 0 && !request.api.ends_with("userConfigs");
+      const bool fails =
+          pending.fails || (mayFail && Below(6) == 0 && !request.api.ends_with("userConfigs"));
       pending.reply = fails ? devhost::Reply{503, ""} : backend().Answer(request.api, request.json);
+      if (pending.stalls) stallsOutlived += IsOutlived(pending);
       if (Below(3) == 0) return;
     }
     host().Answer(request.trans, *pending.reply);
@@ -112,25 +160,39 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
     std::vector<Widget> targets;
     const api::Snapshot state = State();
     const bool modal = HasForm("DialogForm") || Shows("PayButton");
+    const std::optional<Widget> custom = CustomEntry(state);
     for (const Widget& widget : state.widgets) {
-      if (!modal || widget.form != "PinchPanelForm")
-        targets.insert(targets.end(), Appeal(widget), widget);
+      if (modal && widget.form == "PinchPanelForm") continue;
+      const bool isCustom = custom && widget.x == custom->x && widget.y == custom->y;
+      targets.insert(targets.end(), isCustom ? kCustomEntryLots : Appeal(widget), widget);
     }
     if (targets.empty()) return Step(5);
     const Widget target = targets[Below(targets.size())];
     confirmed_ = {target.name, target.text.value_or(""),
                   target.name == "PayButton" ? ParseInt(*Find("Total").text) : 0};
+    if (target.name == "UnlockButton" && !Panel()->buyCustomColorResult) ++unlocksWithoutPrice;
     host().Tap(devhost::CentreOf(target), false);
     confirmed_ = {};
+  }
+
+  /// The colour view's first cell, which opens the custom colour's picker or its offer.
+  static std::optional<Widget> CustomEntry(const api::Snapshot& state) {
+    std::optional<Widget> first;
+    for (const Widget& widget : state.widgets) {
+      if (widget.name == "ColorCell" &&
+          (!first || std::pair(widget.y, widget.x) < std::pair(first->y, first->x)))
+        first = widget;
+    }
+    return first;
   }
 
   /// How many lots the widget has in the draw.
   size_t Appeal(const Widget& widget) {
     constexpr std::pair<std::string_view, size_t> kLots[] = {
-        {"SaveButton", 8},   {"ColorDiscButton", 10}, {"ColorConfirm", 12}, {"HueSlider", 8},
-        {"UnlockButton", 8}, {"PayButton", 4},        {"ItemCell", 5},      {"ColorCell", 3},
-        {"GenderCell", 4},   {"HistoryCell", 2},      {"DressupButton", 3}, {"PinchButton", 2},
-        {"SpaceCoins", 0},   {"NightClubCoins", 0}};
+        {"SaveButton", 8},    {"ColorDiscButton", 10}, {"ColorConfirm", 12}, {"HueSlider", 8},
+        {"UnlockButton", 30}, {"PayButton", 4},        {"ItemCell", 5},      {"ColorCell", 3},
+        {"GenderCell", 4},    {"HistoryCell", 2},      {"DressupButton", 3}, {"PinchButton", 4},
+        {"SpaceCoins", 0},    {"NightClubCoins", 0}};
     for (const auto& [name, lots] : kLots) {
       if (widget.name == name) return lots;
     }
@@ -149,8 +211,7 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
     if (request.api.ends_with("open_diy_color_card")) {
       EXPECT_EQ(confirmed_.button, "UnlockButton");
       EXPECT_FALSE(IsPending("open_diy_color_card"));
-      const auto* editor = GameEntry::Procedure().CurrentAs<ProcedurePinch>();
-      if (!editor->GetPinchPanelForm()->buyCustomColorResult) knewEveryPrice = false;
+      EXPECT_TRUE(Panel()->buyCustomColorResult) << "the offer has shown no price";
     }
     if (request.api == "uploadImage") pictured_ = {Avatar()->Character->Gender, Shown()};
     if (request.api.ends_with("setConfigs")) {
@@ -160,7 +221,14 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
       EXPECT_EQ(LookOf(ParseJson(*DecodeBase64(record[field].get<std::string>()))),
                 pictured_.second);
     }
-    pending_.push_back({request});
+    pending_.push_back({request, ++requests_, Now()});
+    pending_.back().stalls = request.api.ends_with("setConfigs") && Below(2) == 0;
+    pending_.back().fails = pricesFail_ && request.api.ends_with("magic_cube");
+    if (request.api == "uploadImage") latestUpload_ = requests_;
+  }
+
+  static PinchPanelForm* Panel() {
+    return GameEntry::Procedure().CurrentAs<ProcedurePinch>()->GetPinchPanelForm();
   }
 
   void CheckPurchase(const std::string& ids) {
@@ -195,6 +263,9 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
 
   std::mt19937 random_{static_cast<unsigned>(GetParam())};
   std::vector<Pending> pending_;
+  int requests_ = 0;
+  int latestUpload_ = 0;     // The number of the latest picture's request.
+  bool pricesFail_ = false;  // In this visit.
   struct {
     std::string button;
     std::string caption;
@@ -205,17 +276,27 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
 INSTANTIATE_TEST_SUITE_P(Editor, EditorWalk, testing::Range(0, WalkCount()));
 
 TEST_P(EditorWalk, KeepsThePromises) {
-  for (int move = 0; move < kMoves && !HasFailure(); ++move) {
+  // A walk goes on, up to three times as far, until it has met the two rare cases.
+  const auto goesOn = [&](int move) {
+    return move < kMoves ||
+           (move < 3 * kMoves && (unlocksWithoutPrice == 0 || stallsOutlived == 0));
+  };
+  for (int move = 0; goesOn(move) && !HasFailure(); ++move) {
     SCOPED_TRACE(fmt::format("move {}", move));
     Move();
   }
   AnswerAll();
   EXPECT_THAT(Booked(Booking::SavedUnpaid), testing::IsEmpty());
-  if (knewEveryPrice) {
-    EXPECT_EQ(SignedInUser().coinNumber(), SampleUser(options.user).coins);
+  const int64_t coins = SampleUser(options.user).coins;
+  EXPECT_EQ(SignedInUser().coinNumber(), coins);
+  const std::vector<Json> synced = Messages(devhost::outgoing::kCoinSync);
+  if (!synced.empty()) {
+    EXPECT_EQ(synced.back()["coin"], std::to_string(coins));
   }
   if (GetParam() < kUsualWalks) {
     EXPECT_THAT(Requests("setConfigs"), testing::Not(testing::IsEmpty())) << "the walk got nowhere";
+    EXPECT_GT(unlocksWithoutPrice, 0) << "the walk never met an offer without its price";
+    EXPECT_GT(stallsOutlived, 0) << "no stalled record was answered after a newer save";
   }
   if (!SavedOutfit().empty()) {
     EXPECT_EQ(ParseJson(SignedInUser().UserWearing), SavedOutfit());
