@@ -123,8 +123,7 @@ void Control::Describe(Fields& fields) { fields.Add("interactable", interactable
 
 void RaycastUi(Vec2 pixel, std::vector<SceneObject*>& hits, const SceneObject* within) {
   hits.clear();
-  const std::span<const CanvasItem> items =
-      Service<CanvasSystem>().ScreenItems(CanvasMode::Overlay);
+  const std::span<const CanvasItem> items = Service<CanvasSystem>().HitItems();
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     SceneObject* object = &item->rect->Object();
     if (!hits.empty() && hits.back() == object) continue;

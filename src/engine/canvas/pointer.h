@@ -54,7 +54,8 @@ class Control : public Component {
 };
 
 /// Replaces `hits` with the objects of overlay canvases under a pixel (from the bottom left),
-/// topmost first; with `within`, only that object and those below it.
+/// topmost first; with `within`, only that object and those below it. The overlay is as
+/// `CanvasSystem::HitItems` has it.
 void RaycastUi(Vec2 pixel, std::vector<SceneObject*>& hits, const SceneObject* within = nullptr);
 
 /// The object that handles pointer events for `hit`: itself or its nearest ancestor with an enabled
