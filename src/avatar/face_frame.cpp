@@ -103,10 +103,10 @@ class PlainFrameReader {
     if (!Accept('"')) return std::nullopt;
     const size_t start = at_;
     while (at_ < text_.size() && text_[at_] != '"') {
-      if (text_[at_] < 0x20 || text_[at_] > 0x7E || text_[at_] == '\\') return std::nullopt;
+      if (text_[at_] < 0x20 || text_[at_] > 0x7E || text_[at_] == '\\') return Restart(start - 1);
       ++at_;
     }
-    if (at_ == text_.size()) return std::nullopt;
+    if (at_ == text_.size()) return Restart(start - 1);
     return text_.substr(start, at_++ - start);
   }
 
@@ -116,6 +116,7 @@ class PlainFrameReader {
     const size_t start = at_;
     Take('-');
     if (!Take('0') && !Digits()) return Restart(start);
+    const size_t whole = at_;
     if (Take('.') && !Digits()) return Restart(start);
     if (Take('e') || Take('E')) {
       Take('+') || Take('-');
@@ -124,10 +125,12 @@ class PlainFrameReader {
     double value = 0;
     const auto [end, error] = std::from_chars(text_.data() + start, text_.data() + at_, value);
     if (error != std::errc() || end != text_.data() + at_) return Restart(start);
-    return value;
+    // A whole number is read as an integer, in which -0 is 0.
+    return at_ == whole && value == 0 ? 0 : value;
   }
 
-  std::optional<double> Restart(size_t at) {
+  /// Gives up on what began at `at`.
+  std::nullopt_t Restart(size_t at) {
     at_ = at;
     return std::nullopt;
   }

@@ -75,6 +75,7 @@ TEST(FaceFrame, RefusesTextsThatAreNoFrameAndNumbersThatAreNotFinite) {
       {R"({"headYaw": 5,})", "invalid JSON"},
       {R"({"headYaw": 5} 6)", "invalid JSON"},
       {R"({"headYaw": 5)", "invalid JSON"},
+      {"{\"tags\": [1, \"a\n null], \"headYaw\": 1}", "invalid JSON"},
       {"{\"name\": \"\xFF\"}", "invalid JSON"},
       {R"({"headYaw": true})", "true is not a number"},
       {R"({"headYaw": "ahead"})", R"("ahead" is not a number)"},
