@@ -12,7 +12,8 @@ namespace corvane {
 using FaceWeights = std::array<float, static_cast<size_t>(Constant::BSLocation::Count)>;
 
 /// One face-tracking frame: the head's angles in degrees, 0 when absent, and the first weights of
-/// "blendshape", none unless it is a list of at least as many.
+/// "blendshape", none unless it is a list of at least as many. A weight beyond 0 to 1 is taken as
+/// the nearer end.
 struct FaceFrame {
   double headYaw = 0, headRoll = 0, headPitch = 0;
   std::optional<FaceWeights> weights;
