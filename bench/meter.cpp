@@ -58,11 +58,12 @@ Cost Measure(const std::function<void()>& work) {
   const double processor = ThreadMilliseconds();
   work();
   const double processorMs = ThreadMilliseconds() - processor;
+  const double wallMs = Milliseconds(CLOCK_MONOTONIC) - wall;
   // A reading costs the thread time before and after the moment that it reads. Of a pair around a
   // GL call, or around the work, one reading's worth falls outside it and would count as the
   // module's. The wall clock's readings cost too little to count.
   const double ownMs = processorMs - rasteriserMs - clockReads / 2 * ClockReadMs();
-  return {Milliseconds(CLOCK_MONOTONIC) - wall, ownMs, allocations};
+  return {wallMs, ownMs, allocations};
 }
 
 double PeakMegabytes() {
