@@ -43,6 +43,7 @@ TEST_F(Controls, RaysMeetTheTopmostFirstAndRespectClipsAndSortingOrders) {
     {"name": "Flat", "scale": 0, "components": {"HitArea": {}}}]})");
   Show(R"({"name": "Later", "components": {"Rect": {"size": 40}, "HitArea": {}}})");
   EXPECT_THAT(HitsAt({270, 480}), ElementsAre("Lifted", "Later", "Clipped", "Form"));
+  EXPECT_EQ(TopUiHit({270, 480})->name, "Lifted");
   EXPECT_THAT(HitsAt({270, 480}, &form), ElementsAre("Lifted", "Clipped", "Form"));
   EXPECT_THAT(HitsAt({330, 480}), ElementsAre("Form"));
   root.Require<Canvas>().SetEnabled(false);
