@@ -71,7 +71,8 @@ void TryOnTops(Session& session, Results& results) {
   }
 }
 
-Costs TrackFace(Session& session) {
+/// Kept whole, for a profiler to find by name.
+[[gnu::noinline]] Costs TrackFace(Session& session) {
   Costs costs;
   for (int frame = 0; frame < kFrames; ++frame) {
     const Json face = devhost::PerformFace(frame * devhost::DevHost::kFrameSeconds);
@@ -119,8 +120,8 @@ void CopyPackWithManyItems(const fs::path& content, const fs::path& folder) {
   }
 }
 
-/// Swipes the editor's grid up and down.
-Costs Scroll(Session& session) {
+/// Swipes the editor's grid up and down. Kept whole, for a profiler to find by name.
+[[gnu::noinline]] Costs Scroll(Session& session) {
   constexpr int kSwipeFrames = 15;
   Costs costs;
   for (const float direction : {-1.f, -1.f, 1.f, 1.f}) {
@@ -136,21 +137,27 @@ Costs Scroll(Session& session) {
   return costs;
 }
 
+/// Opens the editor over the catalogue with `count` of the extra tops.
+Costs ScrollCatalogue(Session& session, const std::vector<devhost::Item>& all, int count) {
+  std::vector<devhost::Item>& items = session.host.backend().catalogue().items;
+  items = all;
+  std::erase_if(items, [&](const devhost::Item& item) {
+    return item.id >= kFirstExtraItem + count && item.id < kFirstExtraItem + kManyItems;
+  });
+  session.Enter(devhost::EditorMessage());
+  return Scroll(session);
+}
+
 /// The two sizes take turns, so that a change in the machine's load falls on both.
 void ScrollCatalogues(const fs::path& content, Results& results) {
   const devhost::DataFolder pack({});
   CopyPackWithManyItems(content, pack.path());
   Session session(pack.path());
   session.Start();
-  std::vector<devhost::Item>& items = session.host.backend().catalogue().items;
-  const std::vector<devhost::Item> all = items;
+  const std::vector<devhost::Item> all = session.host.backend().catalogue().items;
   for (const int count : {kFewItems, kManyItems, kManyItems, kFewItems}) {
-    items = all;
-    std::erase_if(items, [&](const devhost::Item& item) {
-      return item.id >= kFirstExtraItem + count && item.id < kFirstExtraItem + kManyItems;
-    });
-    session.Enter(devhost::EditorMessage());
-    Append(count == kFewItems ? results.fewItems : results.manyItems, Scroll(session));
+    Append(count == kFewItems ? results.fewItems : results.manyItems,
+           ScrollCatalogue(session, all, count));
   }
 }
 
@@ -201,9 +208,41 @@ void Print(const Results& r, double libraryMegabytes, std::optional<BareFrame> b
   Row("the stripped library", libraryMegabytes, 1, " MB", 5);
 }
 
+/// The live scene with a face frame in each frame, or the editor's grid while it scrolls: alone,
+/// for a profiler to see one kind of frame.
+void RunOne(std::string_view scene, const fs::path& content) {
+  const HeadlessContext context;
+  Costs costs;
+  if (scene == "live") {
+    Session session(content);
+    session.Start();
+    session.Enter(devhost::LiveMessage());
+    session.Frame(devhost::StartLiveMessage().dump());
+    session.Frames(60);
+    costs = TrackFace(session);
+  } else if (scene == "scrolling") {
+    const devhost::DataFolder pack({});
+    CopyPackWithManyItems(content, pack.path());
+    Session session(pack.path());
+    session.Start();
+    const std::vector<devhost::Item> all = session.host.backend().catalogue().items;
+    costs = ScrollCatalogue(session, all, kFewItems);
+  } else {
+    Fail("no scene \"{}\" to measure alone: live or scrolling", scene);
+  }
+  fmt::print("| measure | figure |\n|---|---|\n");
+  fmt::print("| a whole frame: {} | {:.2f} ms |\n", scene, Median(costs, &Cost::ms));
+  fmt::print("| own work in a frame: {} | {:.3f} ms |\n", scene, Median(costs, &Cost::ownMs));
+}
+
 void Run(const std::vector<std::string>& arguments) {
+  if (arguments.size() == 3 && arguments[0] == "--only") {
+    return RunOne(arguments[1], fs::absolute(arguments[2]));
+  }
   if (arguments.size() != 2 && arguments.size() != 4) {
-    Fail("usage: corvane-bench PACK STRIPPED_LIBRARY [BARE_FRAME_MS BARE_FRAME_MB]");
+    Fail(
+        "usage: corvane-bench PACK STRIPPED_LIBRARY [BARE_FRAME_MS BARE_FRAME_MB]\n"
+        "       corvane-bench --only live|scrolling PACK");
   }
   std::optional<BareFrame> bare;
   if (arguments.size() == 4) bare = {ParseFloat(arguments[2]), ParseFloat(arguments[3])};

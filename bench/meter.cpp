@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <ctime>
 
@@ -11,6 +12,7 @@ namespace {
 
 thread_local double allocations = 0;
 thread_local double rasteriserMs = 0;
+thread_local double clockReads = 0;
 
 double Milliseconds(clockid_t clock) {
   timespec now{};
@@ -18,34 +20,50 @@ double Milliseconds(clockid_t clock) {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// Reading a thread's clock is a system call, dear enough to show in a frame's own work.
-const double kClockReadMs = [] {
-  constexpr int kReads = 1000;
+double ThreadMilliseconds() {
+  ++clockReads;
+  return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// What reading the thread's clock costs it now: a system call, dear enough to show in a frame
+/// when every GL call reads it twice. From one reading to the next lies the cost of one.
+double ClockReadMs() {
+  constexpr int kReads = 64;
   const double start = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
-  double end = start;
-  for (int read = 0; read < kReads; ++read) end = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
-  return (end - start) / kReads;
-}();
+  for (int read = 1; read < kReads; ++read) Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+  return (Milliseconds(CLOCK_THREAD_CPUTIME_ID) - start) / kReads;
+}
 
 /// Keeps a GL call's time and allocations off the module's account.
-template <class... Arguments>
-void Rasterise(void (*call)(Arguments...), Arguments... arguments) {
-  const double allocationsBefore = allocations;
-  const double start = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
-  call(arguments...);
-  rasteriserMs += Milliseconds(CLOCK_THREAD_CPUTIME_ID) - start + kClockReadMs;
-  allocations = allocationsBefore;
-}
+class Rasterising {
+ public:
+  Rasterising() : allocationsBefore_(allocations), start_(ThreadMilliseconds()) {}
+  ~Rasterising() {
+    rasteriserMs += ThreadMilliseconds() - start_;
+    allocations = allocationsBefore_;
+  }
+  Rasterising(const Rasterising&) = delete;
+  Rasterising& operator=(const Rasterising&) = delete;
+
+ private:
+  double allocationsBefore_;
+  double start_;
+};
 
 }  // namespace
 
 Cost Measure(const std::function<void()>& work) {
-  allocations = rasteriserMs = 0;
+  allocations = rasteriserMs = clockReads = 0;
   const double wall = Milliseconds(CLOCK_MONOTONIC);
-  const double processor = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+  const double processor = ThreadMilliseconds();
   work();
-  const double ownMs = Milliseconds(CLOCK_THREAD_CPUTIME_ID) - processor - rasteriserMs;
-  return {Milliseconds(CLOCK_MONOTONIC) - wall, ownMs, allocations};
+  const double processorMs = ThreadMilliseconds() - processor;
+  const double wallMs = Milliseconds(CLOCK_MONOTONIC) - wall;
+  // A reading costs the thread time before and after the moment that it reads. Of a pair around a
+  // GL call, or around the work, one reading's worth falls outside it and would count as the
+  // module's. The wall clock's readings cost too little to count.
+  const double ownMs = processorMs - rasteriserMs - clockReads / 2 * ClockReadMs();
+  return {wallMs, ownMs, allocations};
 }
 
 double PeakMegabytes() {
@@ -54,21 +72,15 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// The linker sends the module's calls to __wrap_..., and those of __real_... to the driver.
-#define RASTERISER_CALL(name, parameters, ...) \
-  extern "C" void __real_##name parameters;    \
-  extern "C" void __wrap_##name parameters { Rasterise(__real_##name __VA_OPT__(, ) __VA_ARGS__); }
-
-RASTERISER_CALL(glBlitFramebuffer,
-                (GLint a, GLint b, GLint c, GLint d, GLint e, GLint f, GLint g, GLint h,
-                 GLbitfield mask, GLenum filter),
-                a, b, c, d, e, f, g, h, mask, filter)
-RASTERISER_CALL(glBufferData, (GLenum target, GLsizeiptr size, const void* data, GLenum usage),
-                target, size, data, usage)
-RASTERISER_CALL(glClear, (GLbitfield mask), mask)
-RASTERISER_CALL(glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void* first), mode,
-                count, type, first)
-RASTERISER_CALL(glFinish, ())
+// The linker sends the module's GL calls to __wrap_..., and those of __real_... to the driver.
+#define GL_CALL(name, result, parameters, arguments) \
+  extern "C" result __real_##name parameters;        \
+  extern "C" result __wrap_##name parameters {       \
+    const Rasterising rasterising;                   \
+    return __real_##name arguments;                  \
+  }
+#include "gl_calls.h"
+#undef GL_CALL
 
 // Counted here, below operator new, so that the C libraries' allocations show as well.
 #define COUNTED_ALLOCATOR(name, parameters, ...)                             \

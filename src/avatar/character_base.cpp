@@ -69,11 +69,10 @@ void CharacterBase::OnUpdate(float seconds, float) {
 }
 
 bool CharacterBase::IsDragOverTurningArea() {
-  RaycastUi(Service<Input>().PointerPosition(), list);
-  if (list.empty()) return false;
-  SceneObject& hit = *list.front();
-  const SceneObject* handler = FindEventHandler(hit);
-  return (handler ? *handler : hit).layer == kTransformLayer;
+  SceneObject* hit = TopUiHit(Service<Input>().PointerPosition());
+  if (!hit) return false;
+  const SceneObject* handler = FindEventHandler(*hit);
+  return (handler ? *handler : *hit).layer == kTransformLayer;
 }
 
 void CharacterBase::Wear(PinchSinglePresent& presenter, UserGender gender, bool useBSModel,

@@ -132,7 +132,6 @@ class CharacterBase : public BaseEntityLogic {
   Ref<SkinnedMeshRenderer> m_HeadSkinMesh;
   Vec3 _originLocalScale{1};
   bool _firstAttachFinished = false;
-  std::vector<SceneObject*> list;
   std::vector<Subscription> subscriptions_;
 };
 

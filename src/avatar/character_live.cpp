@@ -12,25 +12,8 @@ namespace {
 using Constant::BSType;
 using Constant::NodeType;
 
-double ReadFinite(const Json& json) {
-  const double value = JsonToDouble(json);
-  // Within this bound the value stays finite as a float, also as a percentage.
-  if (!(std::abs(value) < 1e30)) Fail("{} in a face frame is out of range", value);
-  return value;
-}
-
-float HeadOffset(const Json& frame, std::string_view key, double sign) {
-  const Json* angle = FindMember(frame, key);
-  return static_cast<float>(70 * std::sin(glm::radians(sign * (angle ? ReadFinite(*angle) : 0))));
-}
-
-std::optional<FaceWeights> ReadWeights(const Json& frame) {
-  FaceWeights weights;
-  const Json* list = FindMember(frame, "blendshape");
-  if (!list || !list->is_array() || list->size() < weights.size()) return std::nullopt;
-  for (size_t i = 0; i < weights.size(); ++i)
-    weights[i] = static_cast<float>(ReadFinite((*list)[i]));
-  return weights;
+float HeadOffset(double degrees) {
+  return static_cast<float>(70 * std::sin(glm::radians(degrees)));
 }
 
 }  // namespace
@@ -79,13 +62,11 @@ void CharacterLive::OnDecLoadFinished() {
   file(BSType::BS_Eyebrow, NodeType::Eyebrow, "body_eyebrow");
 }
 
-void CharacterLive::ShapeCharacterByTransfromData(const Json& frame) {
-  const Vec3 rotation(HeadOffset(frame, "headYaw", 1), HeadOffset(frame, "headRoll", -1),
-                      HeadOffset(frame, "headPitch", -1));
-  const std::optional<FaceWeights> weights = ReadWeights(frame);
+void CharacterLive::ShapeCharacterByTransfromData(const FaceFrame& frame) {
   _lastBSDataTime = Service<Time>().now;
-  _curRotation = rotation;
-  if (weights) ShapeCharacterByBSData(*weights);
+  _curRotation = {HeadOffset(frame.headYaw), HeadOffset(-frame.headRoll),
+                  HeadOffset(-frame.headPitch)};
+  if (frame.weights) ShapeCharacterByBSData(*frame.weights);
 }
 
 void CharacterLive::ShapeCharacterByBSData(const FaceWeights& weights) {

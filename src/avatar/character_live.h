@@ -8,14 +8,11 @@
 #include <vector>
 
 #include "avatar/character_base.h"
-#include "engine/core/json.h"
+#include "avatar/face_frame.h"
 
 namespace corvane {
 
 enum class BSBoneType { BT_Body = 0, BT_Neck = 1, BT_Head = 2 };
-
-/// The weights of a face frame, from 0 to 1, in `Constant::BSLocation` order.
-using FaceWeights = std::array<float, static_cast<size_t>(Constant::BSLocation::Count)>;
 
 /// The tracked shapes of one mesh: those named with a prefix, "blendshape.A" and 01 to 52.
 class BlendShape {
@@ -38,9 +35,8 @@ class BlendShape {
 /// neutral half a second after the last.
 class CharacterLive : public CharacterBase {
  public:
-  /// Applies one frame: "headYaw", "headRoll", "headPitch" in degrees, and "blendshape". Throws,
-  /// and applies nothing, when an angle or weight is not a finite number.
-  void ShapeCharacterByTransfromData(const Json& frame);
+  /// Turns the head by the frame's angles, and drives the shapes when it has weights.
+  void ShapeCharacterByTransfromData(const FaceFrame& frame);
   /// Nothing until the head, the eyebrows and the eyelashes all have shapes to drive.
   void ShapeCharacterByBSData(const FaceWeights& weights);
   void ResetBlendShape();

@@ -7,8 +7,6 @@
 #include "avatar/entity_extension.h"
 #include "data/dynamic_res_mgr_component.h"
 #include "data/preload_res.h"
-#include "engine/core/json.h"
-#include "engine/core/text.h"
 #include "shell/core/user_account.h"
 #include "shell/link/native_handle_component.h"
 #include "shows/live_boardcast_form.h"
@@ -84,9 +82,7 @@ void ProcedureLiveBroadcast::OpenUIFormFail(const FormOpenFailed& event) {
 
 void ProcedureLiveBroadcast::OnReceiveBlendShapeData(std::string_view bsJson) {
   if (!_myCharacter || bsJson.empty()) return;
-  const Json frame = ParseJson(bsJson);
-  if (!frame.is_object()) Fail("the face frame '{}' is not an object", Excerpt(bsJson));
-  _myCharacter->ShapeCharacterByTransfromData(frame);
+  _myCharacter->ShapeCharacterByTransfromData(ReadFaceFrame(bsJson));
 }
 
 void ProcedureLiveBroadcast::OnStartLive() {

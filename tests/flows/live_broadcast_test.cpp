@@ -31,13 +31,15 @@ class Live : public ShowsTest {
     Step();
   }
 
-  /// The weight of the first tracked shape on each mesh that has it.
-  static std::vector<float> TrackedWeights() {
+  /// The weight of a tracked shape, the first by default, on each mesh that has it.
+  static std::vector<float> TrackedWeights(
+      Constant::BSLocation location = Constant::BSLocation::EyeBlinkLeft) {
+    const std::string name = fmt::format("blendshape.A{:02}", static_cast<int>(location) + 1);
     std::vector<float> weights;
     for (const auto slot : {Constant::NodeType::BODY, Constant::NodeType::Eyebrow}) {
       for (const auto& mesh : Avatar().WornPart(slot)->Parts->Renderers()) {
         for (size_t shape = 0; shape < mesh->MorphTargets().size(); ++shape) {
-          if (Contains(mesh->MorphTargets()[shape].name, "blendshape.A01"))
+          if (Contains(mesh->MorphTargets()[shape].name, name))
             weights.push_back(mesh->MorphWeights()[shape]);
         }
       }
@@ -104,6 +106,20 @@ TEST_F(Live, AFaceFrameIsInTheVeryNextPictureAndHoldsForHalfASecond) {
   Step(4);
   EXPECT_THAT(TrackedWeights(), Each(0));
   EXPECT_NEAR(HeadYaw(), 0, kIdleSway);
+}
+
+TEST_F(Live, AWeightBeyondZeroToOneDrivesItsShapeNoFurtherThanTheEnd) {
+  GoLive();
+  const auto jaw = Constant::BSLocation::JawOpen;
+  const std::pair<double, float> weights[] = {{4, 100}, {1, 100}, {0.25, 25}, {-2, 0}};
+  for (const auto& [sent, driven] : weights) {
+    SCOPED_TRACE(sent);
+    Json frame = Face(0.5);
+    frame["blendshape"][static_cast<size_t>(jaw)] = sent;
+    SendFace(frame);
+    EXPECT_THAT(TrackedWeights(jaw), AllOf(Not(IsEmpty()), Each(driven)));
+    EXPECT_THAT(TrackedWeights(), Each(50));
+  }
 }
 
 struct HeadTurn {

@@ -1,6 +1,7 @@
 #include "engine/canvas/canvas.h"
 
 #include "engine/canvas/button.h"
+#include "engine/canvas/canvas_items.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/exact_search.h"
 #include "engine/canvas/recycling_list.h"
@@ -44,9 +45,15 @@ void Canvas::Describe(Fields& fields) {
   fields.Add("overrideSorting", overrideSorting);
 }
 
-void Canvas::OnEnable() { Service<CanvasSystem>().Add(*this); }
+void Canvas::OnEnable() {
+  NoteCanvasTreeChange();
+  Service<CanvasSystem>().Add(*this);
+}
 
-void Canvas::OnDisable() { Service<CanvasSystem>().Remove(*this); }
+void Canvas::OnDisable() {
+  NoteCanvasTreeChange();
+  Service<CanvasSystem>().Remove(*this);
+}
 
 void AlphaGroup::Describe(Fields& fields) { fields.Add("alpha", alpha); }
 

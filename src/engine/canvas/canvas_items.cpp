@@ -12,6 +12,8 @@ namespace {
 
 constexpr UiBox kEverywhere{Vec2(-1e6f), Vec2(1e6f)};
 
+uint64_t treeChanges = 0;
+
 /// Halves round up, also when arithmetic has left them a little short.
 Vec2 NearestPixel(Vec2 point) { return glm::floor(point + 0.51f); }
 
@@ -86,5 +88,9 @@ void SortItems(std::vector<CanvasItem>& items) {
   };
   if (!std::ranges::is_sorted(items, {}, key)) std::ranges::sort(items, {}, key);
 }
+
+uint64_t CanvasTreeChanges() { return treeChanges; }
+
+void NoteCanvasTreeChange() { ++treeChanges; }
 
 }  // namespace corvane

@@ -25,4 +25,9 @@ void CollectItems(Canvas& root, Vec2 size, float pixelsPerUnit, bool clipToRoot,
 /// Puts collected items in drawing order.
 void SortItems(std::vector<CanvasItem>& items);
 
+/// Counts the changes that add or take away items: a canvas, a rectangle or a graphic switched on
+/// or off, moved to another parent or freed. Items collected since the last keep their pointers.
+uint64_t CanvasTreeChanges();
+void NoteCanvasTreeChange();
+
 }  // namespace corvane

@@ -6,6 +6,7 @@
 
 #include "engine/canvas/exact_search.h"
 #include "engine/core/services.h"
+#include "engine/core/time.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/graphics.h"
 #include "engine/scene/screen.h"
@@ -48,13 +49,31 @@ CanvasSystem::~CanvasSystem() {
 }
 
 std::span<const CanvasItem> CanvasSystem::ScreenItems(CanvasMode mode) {
-  items_.clear();
+  CollectScreen(mode, items_);
+  return items_;
+}
+
+std::span<const CanvasItem> CanvasSystem::HitItems() {
+  const int64_t frame = Service<Time>().frame;
+  const bool current = overlayFirstFrame_ <= frame && frame <= overlayLastFrame_;
+  if (!current || overlayTreeChanges_ != CanvasTreeChanges()) CollectOverlay(frame);
+  return overlayItems_;
+}
+
+void CanvasSystem::CollectScreen(CanvasMode mode, std::vector<CanvasItem>& items) const {
+  items.clear();
   for (Canvas* canvas : canvases_) {
     if (canvas->mode != mode || !canvas->IsRoot()) continue;
-    CollectItems(*canvas, ScreenCanvasSize(), ScreenPixelsPerUnit(), true, items_);
+    CollectItems(*canvas, ScreenCanvasSize(), ScreenPixelsPerUnit(), true, items);
   }
-  SortItems(items_);
-  return items_;
+  SortItems(items);
+}
+
+void CanvasSystem::CollectOverlay(int64_t lastFrame) {
+  CollectScreen(CanvasMode::Overlay, overlayItems_);
+  overlayFirstFrame_ = Service<Time>().frame;
+  overlayLastFrame_ = lastFrame;
+  overlayTreeChanges_ = CanvasTreeChanges();
 }
 
 GlyphCache& CanvasSystem::Glyphs() {
@@ -101,8 +120,9 @@ void CanvasSystem::Draw(Gpu& gpu, const CameraView& view, int part) {
 }
 
 void CanvasSystem::DrawOverlay(Gpu& gpu, glm::ivec2 size) {
-  UiDrawList& list =
-      overlay_.Update(ScreenItems(CanvasMode::Overlay), ScreenPixelsPerUnit(), Renderer());
+  // The next frame's touches meet what this picture shows.
+  CollectOverlay(Service<Time>().frame + 1);
+  UiDrawList& list = overlay_.Update(overlayItems_, ScreenPixelsPerUnit(), Renderer());
   Renderer().Draw(gpu, list, PixelsToClip(size, 0), Depth::Ignore);
 }
 

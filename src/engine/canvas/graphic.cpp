@@ -1,6 +1,7 @@
 #include "engine/canvas/graphic.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_items.h"
 #include "engine/core/services.h"
 #include "engine/scene/fields.h"
 
@@ -25,6 +26,12 @@ const UiMesh& Graphic::CurrentMesh() {
   return UpdateMesh(AdjustToPixels(rect.LocalBox(), pixelsPerUnit), pixelsPerUnit,
                     rect.Parts().gradient);
 }
+
+Graphic::~Graphic() { NoteCanvasTreeChange(); }
+
+void Graphic::OnEnable() { NoteCanvasTreeChange(); }
+
+void Graphic::OnDisable() { NoteCanvasTreeChange(); }
 
 void Graphic::Describe(Fields& fields) {
   fields.Add("color", color);

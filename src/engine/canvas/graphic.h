@@ -37,7 +37,10 @@ class Graphic : public Component {
   virtual float PreferredWidth() { return 0; }
   virtual float PreferredHeightAt(float /*width*/) { return 0; }
 
+  ~Graphic() override;
   void Describe(Fields& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   /// For the canvas: brings the mesh up to date for a box of whole pixels.
   const UiMesh& UpdateMesh(const UiBox& box, float pixelsPerUnit, const Gradient* gradient);

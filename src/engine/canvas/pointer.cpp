@@ -53,11 +53,6 @@ class PointerTracker {
   }
 
  private:
-  SceneObject* TopHit(Vec2 pixel) {
-    RaycastUi(pixel, hits_);
-    return hits_.empty() ? nullptr : hits_.front();
-  }
-
   static SceneObject* PressTarget(SceneObject* hit) {
     const Component* handler = FindHandlerAbove<PointerHandler>(hit);
     return handler ? &handler->Object() : nullptr;
@@ -79,7 +74,7 @@ class PointerTracker {
   }
 
   void Press(const PointerEvent& event) {
-    SceneObject* hit = TopHit(event.position);
+    SceneObject* hit = TopUiHit(event.position);
     TextField* focused = FocusedTextField();
     if (focused && !IsWithin(hit, &focused->Object())) focused->Unfocus();
 
@@ -104,7 +99,7 @@ class PointerTracker {
     down_ = false;
     if (Dragged()) Dragged()->OnRelease();
     Send(pressed_, &PointerHandler::OnPointerUp, event);
-    if (lifted && pressed_ && pressed_ == PressTarget(TopHit(event.position))) {
+    if (lifted && pressed_ && pressed_ == PressTarget(TopUiHit(event.position))) {
       Send(pressed_, &PointerHandler::OnPointerClick, event);
     }
   }
@@ -114,7 +109,6 @@ class PointerTracker {
   Vec2 pressedAt_{0};
   Ref<SceneObject> pressed_;
   Ref<Component> dragged_;
-  std::vector<SceneObject*> hits_;
 };
 
 }  // namespace
@@ -123,13 +117,19 @@ void Control::Describe(Fields& fields) { fields.Add("interactable", interactable
 
 void RaycastUi(Vec2 pixel, std::vector<SceneObject*>& hits, const SceneObject* within) {
   hits.clear();
-  const std::span<const CanvasItem> items =
-      Service<CanvasSystem>().ScreenItems(CanvasMode::Overlay);
+  const std::span<const CanvasItem> items = Service<CanvasSystem>().HitItems();
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     SceneObject* object = &item->rect->Object();
     if (!hits.empty() && hits.back() == object) continue;
     if (Hits(*item, pixel) && (!within || IsWithin(object, within))) hits.push_back(object);
   }
+}
+
+SceneObject* TopUiHit(Vec2 pixel) {
+  const std::span<const CanvasItem> items = Service<CanvasSystem>().HitItems();
+  const auto hit = std::ranges::find_if(items.rbegin(), items.rend(),
+                                        [&](const CanvasItem& item) { return Hits(item, pixel); });
+  return hit == items.rend() ? nullptr : &hit->rect->Object();
 }
 
 SceneObject* FindEventHandler(SceneObject& hit) {

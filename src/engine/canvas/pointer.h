@@ -54,8 +54,11 @@ class Control : public Component {
 };
 
 /// Replaces `hits` with the objects of overlay canvases under a pixel (from the bottom left),
-/// topmost first; with `within`, only that object and those below it.
+/// topmost first; with `within`, only that object and those below it. The overlay is as
+/// `CanvasSystem::HitItems` has it.
 void RaycastUi(Vec2 pixel, std::vector<SceneObject*>& hits, const SceneObject* within = nullptr);
+/// The first of those hits, without looking further; null when there is none.
+SceneObject* TopUiHit(Vec2 pixel);
 
 /// The object that handles pointer events for `hit`: itself or its nearest ancestor with an enabled
 /// handler of presses or drags; null when there is none.

@@ -6,6 +6,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/canvas_items.h"
 #include "engine/canvas/exact_search.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout.h"
@@ -73,6 +74,14 @@ UiTransform UiRect::ToScreen() {
 }
 
 Vec2 UiRect::ScreenToLocal(Vec2 pixel) { return ToScreen().Undo(pixel).value_or(Vec2(0)); }
+
+UiRect::~UiRect() { NoteCanvasTreeChange(); }
+
+void UiRect::OnEnable() { NoteCanvasTreeChange(); }
+
+void UiRect::OnDisable() { NoteCanvasTreeChange(); }
+
+void UiRect::OnParentChanged() { NoteCanvasTreeChange(); }
 
 void UiRect::Describe(Fields& fields) {
   Written& w = written_;

@@ -85,7 +85,11 @@ class UiRect final : public Component {
   /// The inverse; the origin at scale zero.
   Vec2 ScreenToLocal(Vec2 pixel);
 
+  ~UiRect() override;
   void Describe(Fields& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnParentChanged() override;
 
   // For layouts and the canvas.
 

@@ -61,6 +61,17 @@ void ApplyMorphTargets(std::span<const MorphTarget> targets, std::span<const flo
   }
 }
 
+std::vector<std::uint32_t> MorphedVertices(std::span<const MorphTarget> targets) {
+  std::vector<std::uint32_t> vertices;
+  for (const MorphTarget& target : targets) {
+    for (const MorphTarget::Offset& offset : target.offsets) vertices.push_back(offset.vertex);
+  }
+  std::ranges::sort(vertices);
+  const auto [end, last] = std::ranges::unique(vertices);
+  vertices.erase(end, last);
+  return vertices;
+}
+
 std::optional<std::size_t> Mesh::FindMorphTarget(std::string_view name) const {
   const auto found = std::ranges::find(morphTargets, name, &MorphTarget::name);
   if (found == morphTargets.end()) return std::nullopt;

@@ -52,6 +52,9 @@ struct MorphTarget {
 void ApplyMorphTargets(std::span<const MorphTarget> targets, std::span<const float> weights,
                        std::span<VertexShape> shapes);
 
+/// The vertices that any of the targets moves, each once, in order.
+std::vector<std::uint32_t> MorphedVertices(std::span<const MorphTarget> targets);
+
 /// Triangles, shared unchanged between the renderers that draw them. Every index is in range.
 struct Mesh {
   /// The most bones that can move one mesh.

@@ -36,6 +36,8 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
   weightsChanged_ = true;
   array_ = {};
   patches_.clear();
+  morphed_.clear();
+  morphedVertices_.clear();
 }
 
 std::span<const MorphTarget> MeshRenderer::MorphTargets() const {
@@ -115,8 +117,14 @@ void MeshRenderer::UploadMesh(Gpu& gpu) {
   if (!weights_.empty() && (weightsChanged_ || !morphedBuffer_.Ready())) Reshape(gpu);
 }
 
+// Only the vertices that targets move leave their rest, so only they are laid anew.
 void MeshRenderer::Reshape(Gpu& gpu) {
-  morphed_ = mesh_->shapes;
+  if (morphed_.empty()) {
+    morphed_ = mesh_->shapes;
+    morphedVertices_ = MorphedVertices(mesh_->morphTargets);
+  } else {
+    for (const std::uint32_t vertex : morphedVertices_) morphed_[vertex] = mesh_->shapes[vertex];
+  }
   ApplyMorphTargets(mesh_->morphTargets, weights_, morphed_);
   morphedBuffer_.UploadAll(gpu, morphed_);
   weightsChanged_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -77,6 +78,7 @@ class MeshRenderer : public Component, public Drawable {
   std::vector<float> weights_;
   bool weightsChanged_ = false;
   std::vector<VertexShape> morphed_;
+  std::vector<std::uint32_t> morphedVertices_;
   GpuBuffer morphedBuffer_{GpuBuffer::Usage::Dynamic};
 };
 

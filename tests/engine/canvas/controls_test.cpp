@@ -16,17 +16,17 @@ struct Counter : Component {
   void Describe(Fields& fields) override { fields.AddHandler("OnClick", &Counter::OnClick); }
 };
 
+std::vector<std::string> HitsAt(Vec2 at, const SceneObject* within = nullptr) {
+  std::vector<SceneObject*> hits;
+  RaycastUi({at.x, 960 - at.y}, hits, within);
+  std::vector<std::string> names;
+  for (const SceneObject* hit : hits) names.push_back(hit->name);
+  return names;
+}
+
 class Controls : public CanvasTest {
  protected:
   Controls() { RegisterComponent<Counter>("Counter"); }
-
-  static std::vector<std::string> HitsAt(Vec2 at, const SceneObject* within = nullptr) {
-    std::vector<SceneObject*> hits;
-    RaycastUi({at.x, 960 - at.y}, hits, within);
-    std::vector<std::string> names;
-    for (const SceneObject* hit : hits) names.push_back(hit->name);
-    return names;
-  }
 
   void Type(std::string_view text) {
     Service<Input>().QueueText(text);
@@ -43,9 +43,35 @@ TEST_F(Controls, RaysMeetTheTopmostFirstAndRespectClipsAndSortingOrders) {
     {"name": "Flat", "scale": 0, "components": {"HitArea": {}}}]})");
   Show(R"({"name": "Later", "components": {"Rect": {"size": 40}, "HitArea": {}}})");
   EXPECT_THAT(HitsAt({270, 480}), ElementsAre("Lifted", "Later", "Clipped", "Form"));
+  EXPECT_EQ(TopUiHit({270, 480})->name, "Lifted");
   EXPECT_THAT(HitsAt({270, 480}, &form), ElementsAre("Lifted", "Clipped", "Form"));
   EXPECT_THAT(HitsAt({330, 480}), ElementsAre("Form"));
   root.Require<Canvas>().SetEnabled(false);
+  EXPECT_THAT(HitsAt({270, 480}), IsEmpty());
+}
+
+using DrawnControls = CanvasDrawingTest;
+
+TEST_F(DrawnControls, TouchesMeetThePictureAndWhatHasComeOrGoneSince) {
+  SceneObject& low =
+      Show(R"({"name": "Low", "components": {"Rect": {"size": 200}, "HitArea": {}}})");
+  SceneObject& high =
+      Show(R"({"name": "High", "components": {"Rect": {"size": 40}, "HitArea": {}}})");
+  Step(1, true);
+  EXPECT_THAT(HitsAt({270, 480}), ElementsAre("High", "Low"));
+  high.SetActive(false);
+  EXPECT_THAT(HitsAt({270, 480}), ElementsAre("Low"));
+  high.SetActive(true);
+  high.Require<HitArea>().SetEnabled(false);
+  EXPECT_THAT(HitsAt({270, 480}), ElementsAre("Low"));
+  high.Require<HitArea>().SetEnabled(true);
+  EXPECT_THAT(HitsAt({270, 480}), ElementsAre("High", "Low"));
+
+  high.Destroy();
+  Step();
+  EXPECT_THAT(HitsAt({270, 480}), ElementsAre("Low"));
+  UiRect::Of(low).position = {1000, 0};
+  Step(1, true);
   EXPECT_THAT(HitsAt({270, 480}), IsEmpty());
 }
 

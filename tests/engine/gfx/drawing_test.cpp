@@ -192,6 +192,32 @@ TEST_F(Drawing, APictureMadeReadyOnAWorkerDrawsAsOneMadeReadyWhenBound) {
   }
 }
 
+TEST_F(Drawing, AMeshReshapedInFrameAfterFrameLooksAsOneShapedOnce) {
+  auto mesh = Sheet(2);
+  const Vec3 kUp{0, 1, 0};
+  mesh->morphTargets = {{"raise", {{{kUp}, 0}, {{kUp}, 1}, {{kUp}, 2}}},
+                        {"widen", {{{kRight}, 2}, {{kRight}, 5}, {{kRight}, 8}}}};
+  MeshRenderer& moving = AddSheet(kWhite, {}, mesh);
+  const Image rest = Shot();
+  const std::pair<float, float> weights[] = {{100, 0}, {30, 70}, {0, 100}, {55, 25}};
+  for (const auto& [raise, widen] : weights) {
+    moving.SetMorphWeight(0, raise);
+    moving.SetMorphWeight(1, widen);
+    Shot();
+  }
+  const Image moved = Shot();
+  EXPECT_FALSE(moved == rest);
+  moving.Object().SetActive(false);
+  MeshRenderer& still = AddSheet(kWhite, {}, mesh);
+  still.SetMorphWeight(0, 55);
+  still.SetMorphWeight(1, 25);
+  EXPECT_TRUE(Shot() == moved);
+
+  still.SetMorphWeight(0, 0);
+  still.SetMorphWeight(1, 0);
+  EXPECT_TRUE(Shot() == rest);
+}
+
 TEST_F(Drawing, DrawsAsBeforeInAReplacedContext) {
   auto mesh = Sheet();
   mesh->morphTargets = {{"wide", {{{kRight}, 1}}}};
