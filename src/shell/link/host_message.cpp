@@ -4,6 +4,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/json.h"
+#include "engine/core/plain_json.h"
 #include "engine/core/text.h"
 
 namespace corvane {
@@ -15,9 +16,35 @@ Number Checked(std::optional<Number> number, std::string_view key, std::string_v
   return *number;
 }
 
+/// Reads the usual form of a message, an object of ASCII strings with distinct keys, without
+/// building a document: face frames come 60 a second. None for any other text, which the JSON
+/// reader then takes, so that both read every text alike.
+std::optional<std::vector<HostMessage::Entry>> ReadPlainEntries(std::string_view json) {
+  PlainJsonCursor cursor(json);
+  if (!cursor.Accept('{')) return std::nullopt;
+  std::vector<HostMessage::Entry> entries;
+  entries.reserve(8);
+  while (!cursor.Accept('}')) {
+    if (!entries.empty() && !cursor.Accept(',')) return std::nullopt;
+    std::optional<std::string> key = cursor.EscapedString();
+    if (!key || !cursor.Accept(':')) return std::nullopt;
+    std::optional<std::string> value = cursor.EscapedString();
+    if (!value || std::ranges::find(entries, *key, &HostMessage::Entry::first) != entries.end())
+      return std::nullopt;
+    entries.emplace_back(std::move(*key), std::move(*value));
+  }
+  if (!cursor.AtEnd()) return std::nullopt;
+  return entries;
+}
+
 }  // namespace
 
 std::optional<HostMessage> HostMessage::Parse(std::string_view json) {
+  if (auto entries = ReadPlainEntries(json)) {
+    HostMessage message;
+    message.entries_ = std::move(*entries);
+    return message;
+  }
   Json parsed = ParseJson(json);
   if (parsed.is_null()) return std::nullopt;
   if (!parsed.is_object()) Fail("not a JSON object");

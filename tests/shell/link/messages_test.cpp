@@ -1,4 +1,5 @@
 #include "shell/core/user_account.h"
+#include "shell/link/host_message.h"
 #include "shell/link/host_receivers.h"
 #include "shell/link/link_test.h"
 #include "shell/link/native_handle_component.h"
@@ -96,6 +97,29 @@ TEST_F(MessagesTest, ABadMessageIsLoggedAndDroppedAndTheNextOneWorks) {
   EXPECT_EQ(SignedInUser().uid(), "");
   Receive(R"({"messageType":"1","uid":"7"})");
   EXPECT_EQ(SignedInUser().uid(), "7");
+}
+
+// Face frames take a reader without a document; every other text goes to the JSON reader.
+TEST(HostMessageTest, EveryFormOfAFlatObjectIsReadAlike) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"messageType":"5","BS":"{\"headYaw\":1.5}"})",
+       R"({"messageType":"5","BS":"{\"headYaw\":1.5}"})"},
+      {" {\n\t\"a\" : \"x\\\\y\\/z\\n\" , \"b\":\"\"} ", R"({"a":"x\\y/z\n","b":""})"},
+      {R"({})", R"({})"},
+      {R"({"a":"\u00e9"})", "{\"a\":\"\xc3\xa9\"}"},
+      {R"({"a":1,"b":null,"c":true})", R"({"a":"1","c":"true"})"},
+      {R"({"a":"1","a":"2"})", R"({"a":"2"})"},
+      {R"({"k\"ey":"v"})", R"({"k\"ey":"v"})"}};
+  for (const auto& [text, read] : cases) {
+    SCOPED_TRACE(text);
+    const std::optional<HostMessage> message = HostMessage::Parse(text);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->ToJson(), read);
+  }
+  for (const std::string_view bad :
+       {R"({"a":"1",})", R"({"a":"1"} x)", R"({"a":"\q"})", "{\"a\":\"\x01\"}", R"({"a":"1")"}) {
+    EXPECT_THROW(HostMessage::Parse(bad), Error) << bad;
+  }
 }
 
 TEST_F(LinkTest, AFullDiskLosesNoHostMessage) {
