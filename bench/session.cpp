@@ -56,10 +56,10 @@ double Session::Enter(const Json& message) {
 }
 
 Cost Session::Frame(const std::string& message) {
-  const Cost cost = Measure([&] {
-    if (!message.empty()) host.Send(message);
-    host.module().Frame(devhost::DevHost::kFrameSeconds);
-  });
+  // An app hands a message over on a thread of its own, and the module only queues it there: what
+  // the module does with it happens in the frame.
+  if (!message.empty()) host.Send(message);
+  const Cost cost = Measure([&] { host.module().Frame(devhost::DevHost::kFrameSeconds); });
   while (!host.Held().empty()) host.Release(std::string(host.Held().front().trans));
   std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFrameMs - cost.ms));
   clockMs_ += std::max(cost.ms, kFrameMs);

@@ -27,7 +27,8 @@ class Session {
   /// all of the scene's entities and no cover.
   double Enter(const Json& message);
 
-  /// One frame. Delivering `message` before it, unless empty, is part of its cost.
+  /// One frame, after `message` unless empty. Handing it over is the host's work and off the clock;
+  /// handling it is the frame's.
   Cost Frame(const std::string& message = {});
   Costs Frames(int count);
   /// Gives the frames that it took; fails when `done` stays false.
