@@ -164,8 +164,7 @@ std::optional<std::string> HolesIn(const std::vector<Flat>& triangles, const Vie
   if (area <= kCracks) return std::nullopt;
   return fmt::format(
       "seen from above with the head tipped forward {} degrees, {:.0f} mm² of the cap over its "
-      "crown "
-      "show between the locks, about ({:.3f}, {:.3f}) across and up the view",
+      "crown show between the locks, about ({:.3f}, {:.3f}) across and up the view",
       view.tilt, area, middle.x, middle.y);
 }
 

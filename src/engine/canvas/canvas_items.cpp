@@ -12,6 +12,8 @@ namespace {
 
 constexpr UiBox kEverywhere{Vec2(-1e6f), Vec2(1e6f)};
 
+// Process-wide rather than the canvas system's: a rectangle or graphic may be freed when there is
+// no canvas system to tell. A count carried into the next run only makes its first test walk anew.
 uint64_t treeChanges = 0;
 
 /// Halves round up, also when arithmetic has left them a little short.
