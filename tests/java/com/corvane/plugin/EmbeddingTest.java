@@ -94,15 +94,21 @@ public final class EmbeddingTest {
     runUntilSent(module, brokenReport("SendRequestToNative"));
     runUntilSent(module, "report 1 {\"position\":\"avatarspace_self_btn_5_fuclist_0\"");
 
-    // Every report throws, also the one of its own failure.
+    // Every report throws, also the one of its own failure. The panel takes taps only once its
+    // loads on the workers are in, so the history button is tapped until it answers.
     CorvaneBridge.throwsAt = "report ";
-    for (int frame = 0; frame < 30; ++frame) {
+    String history = "veltrin/v1/virtual/historyConfigs";
+    long begun = System.nanoTime();
+    while (CorvaneBridge.sent.stream().noneMatch(text -> text.startsWith(history))) {
+      check(System.nanoTime() - begun < PATIENCE_NANOS, history);
+      module.touch(0, Corvane.TouchAction.DOWN, 494, 524);
       module.frame(1 / 60.0, false);
+      module.touch(0, Corvane.TouchAction.UP, 494, 524);
+      for (int frame = 0; frame < 30; ++frame) {
+        module.frame(1 / 60.0, false);
+        Thread.sleep(5);
+      }
     }
-    module.touch(0, Corvane.TouchAction.DOWN, 494, 524); // The history button.
-    module.frame(1 / 60.0, false);
-    module.touch(0, Corvane.TouchAction.UP, 494, 524);
-    runUntilSent(module, "veltrin/v1/virtual/historyConfigs");
     runUntilSent(module, brokenReport("SendReportToNative"));
     CorvaneBridge.throwsAt = null;
   }
