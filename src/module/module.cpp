@@ -29,9 +29,10 @@ namespace corvane::api {
 namespace {
 
 /// Hands each call to the app's bridge. What the app throws is the app's fault, not the sender's:
-/// it is reported like any other error, and the sender goes on as though the call had returned.
-/// The error report comes back through here from within the console's event, which does not raise
-/// itself again, so a report that throws as well reaches only the console.
+/// it is reported like any other error, and the sender goes on as though the call had returned,
+/// except that a request is known not to be on its way. The error report comes back through here
+/// from within the console's event, which does not raise itself again, so a report that throws as
+/// well reaches only the console.
 class BridgeTransport final : public HostTransport {
  public:
   explicit BridgeTransport(Bridge& bridge) : bridge_(bridge) {}
@@ -42,9 +43,9 @@ class BridgeTransport final : public HostTransport {
       bridge_.SendMessageToNative(std::string(json), std::string(trans), std::move(callback));
     });
   }
-  void SendRequestToNative(std::string_view json, std::string_view api, std::string_view trans,
+  bool SendRequestToNative(std::string_view json, std::string_view api, std::string_view trans,
                            HostCallback callback) override {
-    RunGuarded("the app's SendRequestToNative", [&] {
+    return RunGuarded("the app's SendRequestToNative", [&] {
       bridge_.SendRequestToNative(std::string(json), std::string(api), std::string(trans),
                                   std::move(callback));
     });

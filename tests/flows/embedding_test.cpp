@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "engine/io/key_value_store.h"
@@ -58,40 +59,50 @@ TEST_F(EmbeddingTest, ATokenRejectedWhileAQuitUnloadsOrAfterItOnlySignsTheUserOu
   }
 }
 
-// The app's bridge does its part of a call and then throws: the step that made the call goes on.
+// The app's bridge does its part of a call and then throws, be it an exception or anything else:
+// the step that made the call goes on. A request that it throws on has failed, and a colour card
+// that cannot be had leaves the other items.
 TEST_F(EmbeddingTest, WhatTheBridgeThrowsIsReportedAndTheSenderGoesOn) {
   const auto sceneLoaded = [](const Sent& call) {
     return call.kind == Sent::Kind::Message && call.type == devhost::outgoing::kSceneLoaded;
   };
   const auto anyReport = [](const Sent& call) { return call.kind == Sent::Kind::Report; };
   const auto isSaved = [this] { return Find("SaveButton").text == "Saved"; };
+  const std::function<void()> anError = [] { Fail("the app is broken"); };
+  const std::function<void()> aNumber = [] { throw 7; };
+  const std::function<void()> aText = [] { throw std::string("the app is broken"); };
   const struct {
     const char* method;
     std::function<bool(const Sent&)> breaks;
     bool everyTime;  // Its own error reports included.
+    const std::function<void()>& fault;
     Json scene;
     const char* procedure;
     std::function<bool()> goesOn;
   } cases[] = {
-      {"SendMessageToNative", sceneLoaded, false, devhost::LiveMessage(), "ProcedureLiveBroadcast",
+      {"SendMessageToNative", sceneLoaded, false, anError, devhost::LiveMessage(),
+       "ProcedureLiveBroadcast",
        [this] { return HasForm("LiveBoardcastForm") && !HasForm("LoadResBaseForm"); }},
-      {"SendMessageToNative", sceneLoaded, false,
+      {"SendMessageToNative", sceneLoaded, false, aNumber,
        devhost::GiftSceneMessage(95071, SampleUser("1002"), SampleUser("1001")),
        "ProcedureLiveGift", [this] { return HasForm("LiveGiftForm"); }},
       {"SendRequestToNative",
-       [](const Sent& call) { return call.api.ends_with("color_card_list"); }, false,
+       [](const Sent& call) { return call.api.ends_with("color_card_list"); }, false, aText,
        devhost::EditorMessage(), "ProcedurePinch", [this] { return Shows("ItemCell"); }},
       {"SendReportToNative",
        [](const Sent& call) {
          return call.kind == Sent::Kind::Report && Contains(call.json, "dressup");
        },
-       false, devhost::EditorMessage(), "ProcedurePinch", isSaved},
-      {"SendReportToNative", anyReport, true, devhost::EditorMessage(), "ProcedurePinch", isSaved},
+       false, anError, devhost::EditorMessage(), "ProcedurePinch", isSaved},
+      {"SendReportToNative", anyReport, true, aNumber, devhost::EditorMessage(), "ProcedurePinch",
+       isSaved},
   };
   Start();
   Tolerate("the app is broken");
+  Tolerate("unknown exception");
+  Tolerate("color_card_list");  // Logged by the relay and the panel.
   const auto record = host().onSent;
-  for (const auto& [method, breaks, everyTime, scene, procedure, goesOn] : cases) {
+  for (const auto& [method, breaks, everyTime, fault, scene, procedure, goesOn] : cases) {
     bool broken = false;
     host().onSent = [&](const Sent& call) {
       record(call);
@@ -100,19 +111,22 @@ TEST_F(EmbeddingTest, WhatTheBridgeThrowsIsReportedAndTheSenderGoesOn) {
       if (call.kind == Sent::Kind::Request) {
         host().Answer(call.trans, backend().Answer(call.api, call.json));
       }
-      Fail("the app is broken");
+      fault();
     };
     sent.clear();
+    console.clear();
     Send(scene);
     StepUntilProcedure(procedure);
     StepSeconds(2);
 
-    EXPECT_TRUE(broken) << method << " in " << procedure;
-    EXPECT_TRUE(goesOn()) << method << " in " << procedure;
+    const std::string where = fmt::format("the app's {}", method);
+    const std::string what = &fault == &anError ? "the app is broken" : "unknown exception";
+    EXPECT_TRUE(broken) << where << " in " << procedure;
+    EXPECT_TRUE(goesOn()) << where << " in " << procedure;
+    EXPECT_THAT(console, testing::IsSupersetOf({"[ERROR]" + what, "[ERROR]" + where}));
     const std::vector<Json> errors = Reports(2);
-    ASSERT_FALSE(errors.empty()) << method << " in " << procedure;
-    EXPECT_EQ(errors[0], Json({{"condition", "the app is broken"},
-                               {"stackTrace", fmt::format("the app's {}", method)}}));
+    ASSERT_FALSE(errors.empty()) << where << " in " << procedure;
+    EXPECT_EQ(errors[0], Json({{"condition", what}, {"stackTrace", where}}));
   }
 }
 

@@ -416,5 +416,33 @@ TEST_F(LoginTest, EachButtonOfTheDeveloperFormReachesItsScene) {
   }
 }
 
+// The app's bridge throws on the relayed sign-in, or on the profile after it: the sign-in fails.
+TEST_F(LoginTest, ASignInWhoseRelayedRequestTheBridgeThrowsOnFailsAndCanBeRetried) {
+  Tolerate("the app is broken");
+  Tolerate("native request error");
+  std::string_view breaking;  // The api that the bridge throws on, once.
+  const auto record = host().onSent;
+  host().onSent = [&](const Sent& call) {
+    record(call);
+    if (breaking.empty() || !call.api.ends_with(breaking)) return;
+    breaking = {};
+    Fail("the app is broken");
+  };
+  for (const std::string_view api : {"voicelogin", "getprofile"}) {
+    SCOPED_TRACE(api);
+    EnterPhone(devhost::Backend::kSamplePhone);
+    breaking = api;
+    SignIn(kPassword);
+    EXPECT_TRUE(breaking.empty());
+    EXPECT_FALSE(HasForm("LoadingForm"));
+    EXPECT_TRUE(ShowsText("Login_Failed"));
+    EXPECT_EQ(State().procedure, "ProcedureLogin");
+    StepSeconds(3.2);
+    SignIn(kPassword);
+    Settle("ProcedurePinch");
+  }
+  host().onSent = record;
+}
+
 }  // namespace
 }  // namespace corvane

@@ -27,9 +27,10 @@ struct SilentHost final : HostTransport {
   void SendMessageToNative(std::string_view json, std::string_view, HostCallback) override {
     messages.emplace_back(json);
   }
-  void SendRequestToNative(std::string_view, std::string_view api, std::string_view trans,
+  bool SendRequestToNative(std::string_view, std::string_view api, std::string_view trans,
                            HostCallback callback) override {
     requests.push_back({std::string(api), std::string(trans), std::move(callback)});
+    return true;
   }
   void SendReportToNative(int, std::string_view) override {}
 

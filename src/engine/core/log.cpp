@@ -31,14 +31,19 @@ void WriteToConsole(LogType type, std::string_view text, std::string_view stackT
 }
 
 void ReportCurrentException(std::string_view where) noexcept {
+  // Anything may be thrown, also by code that is not ours; what is not a std::exception has no
+  // text of its own, but is reported all the same.
+  const char* text = "unknown exception";
   try {
-    try {
-      throw;
-    } catch (const std::exception& error) {
-      WriteToConsole(LogType::Exception, error.what(), where);
-    }
+    throw;
+  } catch (const std::exception& error) {
+    text = error.what();
   } catch (...) {
-    Console::WriteToStandardError(LogType::Exception, "unknown exception");
+  }
+  try {
+    WriteToConsole(LogType::Exception, text, where);
+  } catch (...) {
+    Console::WriteToStandardError(LogType::Exception, text);
   }
 }
 

@@ -22,8 +22,9 @@ class HostTransport {
   /// Hands over a message. The host answers it, and pushes its own, through `callback` (code 0).
   virtual void SendMessageToNative(std::string_view json, std::string_view trans,
                                    HostCallback callback) = 0;
-  /// Asks the host to call the back-end path `api`; the reply goes to `callback` (code 200).
-  virtual void SendRequestToNative(std::string_view json, std::string_view api,
+  /// Asks the host to call the back-end path `api`; the reply goes to `callback` (code 200). False
+  /// when the host could not take the request, which then has no reply to wait for.
+  virtual bool SendRequestToNative(std::string_view json, std::string_view api,
                                    std::string_view trans, HostCallback callback) = 0;
   /// Hands over a report of an `OutReportType`. Nothing comes back.
   virtual void SendReportToNative(int type, std::string_view json) = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/guarded.h"
 #include "engine/core/services.h"
 #include "engine/io/digest.h"
+#include "shell/core/loom.h"
 #include "shell/core/meta_log.h"
 #include "shell/link/native_bridge.h"
 
@@ -28,10 +29,19 @@ void MetaRequest::Send(const Json& queryParam, Pending request) {
   auto& pending = Service<PendingTable>().requestCBList;
   std::string trans = NativeBridge::NewTransactionId();
   while (pending.contains(trans)) trans = NativeBridge::NewTransactionId(-10000, -1);
-  NativeBridge::SendRequestToNative(WriteJson(queryParam), request.api, trans, &OnReceiveResponse);
-  // Replies pass through the queue, so none can come before this; a send that throws leaves
-  // nothing.
-  pending.emplace(std::move(trans), std::move(request));
+  bool sent = false;
+  RunGuarded(request.api, [&] {
+    sent = NativeBridge::SendRequestToNative(WriteJson(queryParam), request.api, trans,
+                                             &OnReceiveResponse);
+  });
+  // Replies pass through the queue, so none can come before this.
+  if (sent) {
+    pending.emplace(std::move(trans), std::move(request));
+    return;
+  }
+  // Its id never enters the table, so what the host may still answer under it is dropped.
+  Loom::QueueOnMainThread(
+      [request = std::move(request)] { request.Route(WebError::SendError, "null"); });
 }
 
 Json MetaRequest::WithImage(Json queryParam, ByteSpan bytes) {
@@ -42,12 +52,14 @@ Json MetaRequest::WithImage(Json queryParam, ByteSpan bytes) {
 void MetaRequest::OnReceiveResponse(int resultCode, const std::string& trans,
                                     const std::string& json) {
   const auto entry = Service<PendingTable>().requestCBList.extract(trans);
-  if (!entry) return;
-  const Pending& request = entry.mapped();
+  if (entry) entry.mapped().Route(resultCode, json);
+}
+
+void MetaRequest::Pending::Route(int resultCode, std::string_view json) const {
   std::shared_ptr<void> record;
-  const std::optional<WebError> error = request.Read(resultCode, json, record);
-  RunGuarded(request.api, [&] { request.responseCB(record, error); });
-  if (error && request.errorAction) request.errorAction(*error);
+  const std::optional<WebError> error = Read(resultCode, json, record);
+  RunGuarded(api, [&] { responseCB(record, error); });
+  if (error && errorAction) errorAction(*error);
 }
 
 std::optional<WebError> MetaRequest::Pending::Read(int resultCode, std::string_view json,

@@ -21,7 +21,9 @@ struct BaseResponse {
 };
 
 /// Relays back-end requests through the host and routes their replies. There is no time-out and no
-/// retry: a request that the host never answers never calls back. Main thread only.
+/// retry: a request that the host never answers never calls back. One that the host could not take
+/// has failed, and calls back with a `WebError::SendError` in a later step of the main-thread
+/// queue, never from inside the send. Main thread only.
 class MetaRequest {
  public:
   /// `queryParam` is an object of texts, or null for none. The record is read from the reply's
@@ -60,6 +62,8 @@ class MetaRequest {
     WebCallback<void> responseCB;
     std::function<void(const WebError&)> errorAction;
 
+    /// Hands the reply, or why there is none, to the callback and the error action.
+    void Route(int resultCode, std::string_view json) const;
     /// Sets `record`, or says why not.
     std::optional<WebError> Read(int resultCode, std::string_view json,
                                  std::shared_ptr<void>& record) const;

@@ -41,9 +41,9 @@ void SendMessageToNative(std::string_view param, std::string_view trans,
   Transport().SendMessageToNative(param, trans, OnMainThread(resultHandler));
 }
 
-void SendRequestToNative(std::string_view param, std::string_view api, std::string_view trans,
+bool SendRequestToNative(std::string_view param, std::string_view api, std::string_view trans,
                          OnResponseCallBack resultHandler) {
-  Transport().SendRequestToNative(param, api, trans, OnMainThread(resultHandler));
+  return Transport().SendRequestToNative(param, api, trans, OnMainThread(resultHandler));
 }
 
 void SendReportToNative(int type, std::string_view jsonString) {

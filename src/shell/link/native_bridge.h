@@ -20,7 +20,8 @@ void Connect(HostTransport& transport);
 
 void SendMessageToNative(std::string_view param, std::string_view trans,
                          OnMessageCallBack resultHandler);
-void SendRequestToNative(std::string_view param, std::string_view api, std::string_view trans,
+/// False when the host could not take the request.
+bool SendRequestToNative(std::string_view param, std::string_view api, std::string_view trans,
                          OnResponseCallBack resultHandler);
 void SendReportToNative(int type, std::string_view jsonString);
 

@@ -147,9 +147,9 @@ void NativeHandleComponent::RefreshUserInfo() {
   };
   const std::string& uid = SignedInUser().uid();
   MetaLog::Log(uid);
-  // Scene changes wait for this reply, so a request that cannot be sent counts as failed.
-  const auto send = [&] { WebService::ShareInstence().FetchWearingProfile(uid, onReply); };
-  if (!RunGuarded("outfit refresh", send)) onReply(nullptr, std::nullopt);
+  // Scene changes wait for this reply; the relay answers also a request that the host could not
+  // take.
+  WebService::ShareInstence().FetchWearingProfile(uid, onReply);
 }
 
 }  // namespace corvane

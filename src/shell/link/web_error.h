@@ -12,6 +12,7 @@ namespace corvane {
 struct WebError {
   static constexpr int ResponseParseError = -100;  ///< The reply is not the expected record.
   static constexpr int ParameterError = -101;      ///< Refused before sending.
+  static constexpr int SendError = -102;           ///< The host could not take the request.
   static constexpr int Token_Error = 402;
   static constexpr int Token_Expire = 410;
   static constexpr int User_Forbidden = 444;

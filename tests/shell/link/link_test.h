@@ -24,10 +24,11 @@ struct RecordingHost : HostTransport {
     messages.push_back({std::string(json), std::string(trans), "", callback});
     push = callback;
   }
-  void SendRequestToNative(std::string_view json, std::string_view api, std::string_view trans,
+  bool SendRequestToNative(std::string_view json, std::string_view api, std::string_view trans,
                            HostCallback callback) override {
-    if (broken) Fail("the host is broken");
     requests.push_back({std::string(json), std::string(trans), std::string(api), callback});
+    if (broken) Fail("the host is broken");
+    return !refuses;
   }
   void SendReportToNative(int type, std::string_view json) override {
     reports.push_back(fmt::format("{} {}", type, json));
@@ -35,8 +36,9 @@ struct RecordingHost : HostTransport {
 
   std::vector<Call> messages, requests;
   std::vector<std::string> reports;
-  HostCallback push;    ///< The latest message callback.
-  bool broken = false;  ///< Makes requests throw.
+  HostCallback push;     ///< The latest message callback.
+  bool broken = false;   ///< Makes requests throw.
+  bool refuses = false;  ///< Makes requests say that they were not taken.
 };
 
 /// The floors up to the host link.

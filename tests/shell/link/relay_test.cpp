@@ -43,6 +43,28 @@ TEST_F(RelayTest, JudgesReplies) {
       ElementsAre("[ERROR]sendRequest errornative request errorveltrin/v1/virtual/userConfigs"));
 }
 
+TEST_F(RelayTest, ARequestThatTheHostCannotTakeFailsOnceInALaterStep) {
+  for (const bool throws : {false, true}) {
+    host.broken = throws;
+    host.refuses = !throws;
+    std::vector<std::string> outcomes;
+    service.FetchShopPanel([&](const auto& record, const auto& error) {
+      outcomes.push_back(record ? "record"
+                                : fmt::format("{} {}", error->errorCode, error->errorDescript));
+    });
+    EXPECT_THAT(outcomes, testing::IsEmpty()) << "not from inside the send";
+    host.requests.back().Reply(R"({"data":{}})");  // What the host still answers is dropped.
+    Step();
+    host.requests.back().Reply(R"({"data":{}})");
+    Step(2);
+    EXPECT_THAT(outcomes, ElementsAre("-102 native request errorveltrin/v1/virtual/getConfigs"));
+    std::vector<std::string> problems{
+        "[ERROR]sendRequest errornative request errorveltrin/v1/virtual/getConfigs"};
+    if (throws) problems.insert(problems.begin(), "the host is broken");
+    EXPECT_EQ(TakeProblems(), problems);
+  }
+}
+
 TEST_F(RelayTest, AnyUnreadableReplyIsAParseError) {
   const std::string bodies[] = {
       "",

@@ -7,7 +7,7 @@ import java.util.concurrent.CopyOnWriteArrayList;
 public class CorvaneBridge {
   static final List<String> sent = new CopyOnWriteArrayList<>();
   static volatile String uid;
-  /** While set, a call whose note starts so throws, once the call has done its part. */
+  /** While set, a call whose note starts so throws, once a message or report has done its part. */
   static volatile String throwsAt;
   static volatile CorvaneMessageCallBack toModule;
   static volatile CorvaneRequestCallBack latestReply;
@@ -26,9 +26,10 @@ public class CorvaneBridge {
       String json, String api, String trans, CorvaneRequestCallBack callback) {
     sent.add(api + " " + json);
     latestReply = callback;
+    // A request that it throws on is never answered.
+    throwIfBroken(api + " " + json);
     new Thread(() -> callback.OnResponseCallBack(200, trans, "{\"status\":200,\"data\":{}}"))
         .start();
-    throwIfBroken(api + " " + json);
   }
 
   public void SendReportToNative(int type, String json) {

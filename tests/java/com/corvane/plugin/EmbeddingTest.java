@@ -58,6 +58,7 @@ public final class EmbeddingTest {
     runUntilSent(module, "{\"messageType\":\"8\",\"scene\":\"3\"}");
     if (breaksBridge) {
       throwingBridgeLetsTheSenderGoOn(module);
+      aThrownRequestHasFailed(module);
     }
 
     module.onSurfaceChanged(270, 480);
@@ -111,6 +112,32 @@ public final class EmbeddingTest {
     }
     runUntilSent(module, brokenReport("SendReportToNative"));
     CorvaneBridge.throwsAt = null;
+  }
+
+  /**
+   * The outfit request that each change of scene waits for throws, twice in a row: both changes go
+   * on, a quit behind them is answered, and the next change works once the bridge does.
+   */
+  private static void aThrownRequestHasFailed(Corvane module) throws InterruptedException {
+    String live = "{\"messageType\":\"3\",\"scene\":\"3\"}";
+    String liveLoaded = "{\"messageType\":\"8\",\"scene\":\"3\"}";
+    CorvaneBridge.throwsAt = "veltrin/v1/virtual/userConfigs";
+    for (int round = 0; round < 2; ++round) {
+      CorvaneBridge.sent.clear();
+      CorvaneBridge.toModule.OnMessageCallBack(0, "", live);
+      runUntilSent(module, liveLoaded);
+      runUntilSent(module, brokenReport("SendRequestToNative"));
+    }
+    CorvaneBridge.sent.clear();
+    CorvaneBridge.toModule.OnMessageCallBack(0, "", live);
+    runUntilSent(module, brokenReport("SendRequestToNative"));
+    CorvaneBridge.toModule.OnMessageCallBack(0, "bye", "{\"messageType\":\"2\"}");
+    runUntilSent(module, "{\"messageType\":\"7\"");
+
+    CorvaneBridge.throwsAt = null;
+    CorvaneBridge.sent.clear();
+    CorvaneBridge.toModule.OnMessageCallBack(0, "", live);
+    runUntilSent(module, liveLoaded);
   }
 
   private static String brokenReport(String method) {
