@@ -124,17 +124,6 @@ TEST_F(LoginTest, ARegisteredUserLandsInTheEditorAndNoSecretIsLeftInTheClear) {
   }
 }
 
-TEST_F(LoginTest, ThePhoneFieldTakesOnlyDigitsAndContinuesWithThem) {
-  OpenLogin();
-  Press("OnPhoneClick");
-  EXPECT_THAT(PhonePlaceholder(), testing::MatchesRegex("[0-9]+"));
-  Type("555 0123");
-  EXPECT_EQ(PhoneField().Text(), "5550123");
-  EXPECT_TRUE(Shows("5550123"));
-  Press("OnPhoneInputReadyClick");
-  EXPECT_TRUE(Shows("PasswordField") && !Shows("PhoneField"));
-}
-
 TEST_F(LoginTest, ANewUserAnswersEveryProfilePage) {
   EnterPhone("5550199");
   SignIn(kPassword);
@@ -333,6 +322,23 @@ TEST_P(LoginLanguageTest, NoTextIsMissingOrCutAndNoFieldLiesLow) {
   ExpectReadable("6_birthday");
   Answer("20000229");
   ExpectReadable("7_gender");
+}
+
+// A keypad types the digits of its own script: an Arabic one U+0660 to U+0669.
+TEST_P(LoginLanguageTest, ThePhoneFieldTakesEveryDecimalDigitAsItsAsciiDigitAndContinues) {
+  options.language = GetParam();
+  OpenLogin();
+  Press("OnPhoneClick");
+  EXPECT_THAT(PhonePlaceholder(), testing::MatchesRegex("[0-9]+"));
+  for (const char* typed : {"555 0123", "٥٥٥٠١٢٣", "۵۵۵۰۱۲۳", "５５５０１２３", "5۵٥ ０١۲3",
+                            "५५५०१२३", "𝟓𝟓𝟓𝟎𝟏𝟐𝟑", "5²5½5٫0123"}) {
+    Fill("PhoneField", typed);
+    EXPECT_EQ(PhoneField().Text(), "5550123") << typed;
+    EXPECT_TRUE(Shows("5550123")) << typed;
+    Press("OnPhoneInputReadyClick");
+    EXPECT_TRUE(Shows("PasswordField") && !Shows("PhoneField")) << typed;
+    Press("OnPanelBackClick");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LoginLanguageTest, testing::Range(1, 9));
