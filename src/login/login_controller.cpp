@@ -1,6 +1,5 @@
 #include "login/login_controller.h"
 
-#include "engine/io/http_client.h"
 #include "login/login_request.h"
 #include "login/login_steps.h"
 #include "shell/core/game_entry.h"
@@ -21,8 +20,7 @@ UserGender GenderOf(int number) {
 
 /// Why the sign-in failed, or none. The service answers a wrong password with HTTP 200 too.
 std::optional<std::string> Refusal(const AccountResponse* reply, const Failure& error) {
-  // A failed reply's text is its body, which can be a whole page.
-  if (error) return fmt::format("{} {}", error->errorCode, LoggedBody(error->errorDescript));
+  if (error) return LoggedError(*error);
   if (reply->getCode() != LoginCode::ACCOUNT_SUCCESS_CODE) return fmt::format("ret {}", reply->ret);
   if (!reply->data || reply->data->access_token.empty()) return "no access token";
   return std::nullopt;

@@ -79,6 +79,12 @@ void Report(const HttpResponse& response, const Callback& callback) {
 
 }  // namespace
 
+std::string LoggedError(const WebError& error) {
+  // Only an HTTP status comes with the reply's body as its text; the others carry the module's own.
+  if (error.errorCode <= 0) return fmt::format("{} {}", error.errorCode, error.errorDescript);
+  return fmt::format("{} (body of {} bytes)", error.errorCode, error.errorDescript.size());
+}
+
 LoginRequest& LoginRequest::ShareInstence() { return Service<LoginRequest>(); }
 
 void LoginRequest::userLogin(std::string phoneNum, std::string password, std::string code,

@@ -57,4 +57,8 @@ class LoginRequest {
   std::string _registSid;
 };
 
+/// A failure of the account client as a log line may tell it. The body of a failed reply can echo
+/// the password and the tokens, break the line or be no text at all, so only its length is told.
+std::string LoggedError(const WebError& error);
+
 }  // namespace corvane

@@ -124,17 +124,6 @@ TEST_F(LoginTest, ARegisteredUserLandsInTheEditorAndNoSecretIsLeftInTheClear) {
   }
 }
 
-TEST_F(LoginTest, ThePhoneFieldTakesOnlyDigitsAndContinuesWithThem) {
-  OpenLogin();
-  Press("OnPhoneClick");
-  EXPECT_THAT(PhonePlaceholder(), testing::MatchesRegex("[0-9]+"));
-  Type("555 0123");
-  EXPECT_EQ(PhoneField().Text(), "5550123");
-  EXPECT_TRUE(Shows("5550123"));
-  Press("OnPhoneInputReadyClick");
-  EXPECT_TRUE(Shows("PasswordField") && !Shows("PhoneField"));
-}
-
 TEST_F(LoginTest, ANewUserAnswersEveryProfilePage) {
   EnterPhone("5550199");
   SignIn(kPassword);
@@ -188,34 +177,59 @@ TEST_F(LoginTest, EveryFailureShowsItsTipStoresNothingAndCanBeRetried) {
   Settle("ProcedurePinch");
 }
 
-TEST_F(LoginTest, AFailedSignInLogsItsStatusAndOnlyTheStartOfItsBodyAtEveryTry) {
+TEST_F(LoginTest, AFailedSignInLogsItsStatusAndTheLengthOfItsBodyButNothingOfTheBody) {
   EnterPhone(devhost::Backend::kSamplePhone);
-  std::string body;
-  for (int i = 0; i < 100'000; ++i) body += "é";  // 200 kB
-  backend().OverrideWeb(devhost::Reply{500, body});
-  SignIn(kPassword);
-  SignIn(kPassword);
+  const std::string phone = fmt::format("1{}", devhost::Backend::kSamplePhone);
+  const std::string token = "at-5f0c2e9d17";
+  std::string wide;
+  for (int i = 0; i < 100'000; ++i) wide += "é";  // 200 000 bytes
+  // Each reply, and what of it would show that its body was logged.
+  const std::vector<std::pair<devhost::Reply, std::vector<std::string>>> failures{
+      {{400, fmt::format(R"({{"name": "{}", "password": "{}", "access_token": "{}"}})", phone,
+                         kPassword, token)},
+       {kPassword, token}},
+      {{500, fmt::format("oops\n2025-01-01 00:00:00[LOG]userLogin success{}1001", phone)},
+       {"oops", "userLogin success"}},
+      {{502, "\xC3\x28raw\xFE\xFF\xE2\x82"}, {"raw", "\xFE", "\xFF"}},
+      {{503, wide}, {"é"}}};
+  std::vector<std::string> expected;
+  for (const auto& [reply, tells] : failures) {
+    backend().OverrideWeb(reply);
+    SignIn(kPassword);
+    expected.push_back(fmt::format("[LOG]userLogin error phone ={}error = {} (body of {} bytes)",
+                                   phone, reply.code, reply.body.size()));
+  }
 
   std::vector<std::string> logged;
   for (const auto& file :
        std::filesystem::directory_iterator(GameEntry::PersistentDataPath() / "CorvaneLog")) {
-    const Bytes text = ReadFile(file);
-    for (const std::string_view line : Split(AsText(text), '\n')) logged.emplace_back(line);
+    const std::string text(AsText(ReadFile(file)));
+    EXPECT_TRUE(ToUtf8(ToUtf16(text)) == text) << file.path() << " is not UTF-8";
+    for (const std::string_view line : Split(text, '\n')) logged.emplace_back(line);
   }
-  // Whether the lines are short, and how many tell of a failed sign-in.
-  const auto countFailures = [](const std::vector<std::string>& lines) {
-    int failures = 0;
+  // One line for each try, of the same form in the file (after its time) and on the console.
+  constexpr size_t kTimeLength = std::string_view("2025-01-01 00:00:00").size();
+  const auto signIns = [](const std::vector<std::string>& lines, size_t timeLength) {
+    std::vector<std::string> found;
     for (const std::string& line : lines) {
-      EXPECT_LT(line.size(), 600u) << Excerpt(line);
-      if (!Contains(line, "userLogin error")) continue;
-      ++failures;
-      EXPECT_THAT(line, HasSubstr("error = 500 "));
-      EXPECT_EQ(ToUtf8(ToUtf16(line)), line) << "a character is cut in half";
+      if (Contains(line, "userLogin"))
+        found.push_back(line.substr(std::min(timeLength, line.size())));
     }
-    return failures;
+    return found;
   };
-  EXPECT_EQ(countFailures(logged), 2) << "one line for each try";
-  EXPECT_EQ(countFailures(console), 2);
+  EXPECT_EQ(signIns(logged, kTimeLength), expected);
+  EXPECT_EQ(signIns(console, 0), expected);
+  std::vector<std::string> leaks;
+  for (const auto& [reply, tells] : failures) {
+    for (const std::string& tell : tells) {
+      for (const std::vector<std::string>* lines : {&logged, &console}) {
+        for (const std::string& line : *lines) {
+          if (Contains(line, tell)) leaks.push_back(tell + " in " + Excerpt(line));
+        }
+      }
+    }
+  }
+  EXPECT_THAT(leaks, testing::IsEmpty());
 }
 
 TEST_F(LoginTest, AProfileWithoutAGenderLeadsToTheProfilePages) {
@@ -308,6 +322,23 @@ TEST_P(LoginLanguageTest, NoTextIsMissingOrCutAndNoFieldLiesLow) {
   ExpectReadable("6_birthday");
   Answer("20000229");
   ExpectReadable("7_gender");
+}
+
+// A keypad types the digits of its own script: an Arabic one U+0660 to U+0669.
+TEST_P(LoginLanguageTest, ThePhoneFieldTakesEveryDecimalDigitAsItsAsciiDigitAndContinues) {
+  options.language = GetParam();
+  OpenLogin();
+  Press("OnPhoneClick");
+  EXPECT_THAT(PhonePlaceholder(), testing::MatchesRegex("[0-9]+"));
+  for (const char* typed : {"555 0123", "٥٥٥٠١٢٣", "۵۵۵۰۱۲۳", "５５５０１２３", "5۵٥ ０١۲3",
+                            "५५५०१२३", "𝟓𝟓𝟓𝟎𝟏𝟐𝟑", "5²5½5٫0123"}) {
+    Fill("PhoneField", typed);
+    EXPECT_EQ(PhoneField().Text(), "5550123") << typed;
+    EXPECT_TRUE(Shows("5550123")) << typed;
+    Press("OnPhoneInputReadyClick");
+    EXPECT_TRUE(Shows("PasswordField") && !Shows("PhoneField")) << typed;
+    Press("OnPanelBackClick");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LoginLanguageTest, testing::Range(1, 9));

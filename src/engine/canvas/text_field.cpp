@@ -1,9 +1,11 @@
 #include "engine/canvas/text_field.h"
 
+#include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/services.h"
 #include "engine/core/time.h"
@@ -28,6 +30,23 @@ size_t LengthOf(std::u16string_view text, size_t count) {
   size_t length = 0;
   for (; count > 0 && length < text.size(); --count) length += U16_IS_LEAD(text[length]) ? 2 : 1;
   return length;
+}
+
+/// What a key puts into a field, or none when it is dropped. Keypads type their own script's
+/// digits (an Arabic one U+0660 to U+0669), so a field of digits takes every decimal digit (general
+/// category Nd) and keeps it as its ASCII digit.
+std::optional<std::u16string> Typed(std::u16string_view key, bool digitsOnly) {
+  if (key.empty()) return std::nullopt;
+  if (!digitsOnly) {
+    if (key[0] < u' ') return std::nullopt;
+    return std::u16string(key);
+  }
+  UChar32 character = 0;
+  size_t at = 0;
+  U16_NEXT(key.data(), at, key.size(), character);
+  const int value = u_charDigitValue(character);
+  if (value < 0) return std::nullopt;  // Not of category Nd: ², ½ and the like are dropped too.
+  return std::u16string(1, static_cast<char16_t>(u'0' + value));
 }
 
 }  // namespace
@@ -59,11 +78,10 @@ void TextField::PressKey(std::u16string_view key) {
     const size_t length = U16_IS_TRAIL(text[caret_ - 1]) ? 2 : 1;
     return Change(text.erase(caret_ - length, length), caret_ - length);
   }
+  const std::optional<std::u16string> typed = Typed(key, digitsOnly);
   const bool full =
       characterLimit > 0 && CountCodePoints(text) >= static_cast<size_t>(characterLimit);
-  const bool allowed =
-      !key.empty() && (digitsOnly ? key[0] >= u'0' && key[0] <= u'9' : key[0] >= u' ');
-  if (allowed && !full) Change(text.insert(caret_, key), caret_ + key.size());
+  if (typed && !full) Change(text.insert(caret_, *typed), caret_ + typed->size());
 }
 
 void TextField::Describe(Fields& fields) {

@@ -21,8 +21,10 @@ class TextField final : public Control, public PointerHandler {
   Ref<UiText> label;
   std::string placeholder;
   Color placeholderColor{1, 1, 1, 0.35f};
-  int characterLimit = 0;   ///< In code points; 0 is no limit.
-  bool digitsOnly = false;  ///< Other typed characters are dropped; SetText takes any.
+  int characterLimit = 0;  ///< In code points; 0 is no limit.
+  /// Typed decimal digits of any script are kept as 0 to 9, and other typed characters dropped;
+  /// SetText takes any.
+  bool digitsOnly = false;
   bool password = false;
   KeyboardType keyboard = KeyboardType::Default;
 

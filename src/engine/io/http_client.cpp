@@ -6,7 +6,6 @@
 #include <array>
 
 #include "engine/core/guarded.h"
-#include "engine/core/text.h"
 
 namespace corvane {
 namespace {
@@ -200,8 +199,6 @@ void HttpClient::Deliver() {
     RunGuarded("HTTP callback", [&] { ended->onResponse(std::move(ended->response)); });
   }
 }
-
-std::string LoggedBody(std::string_view body) { return Excerpt(body, 200); }
 
 void HttpClient::Wait() {
   while (Busy() && session_->Advance()) session_->WaitForActivity();

@@ -33,9 +33,6 @@ struct HttpResponse {
   bool Succeeded() const { return error.empty(); }
 };
 
-/// At most 200 characters of a reply's body, for a log line: a failed reply may carry a whole page.
-std::string LoggedBody(std::string_view body);
-
 /// Runs HTTP exchanges side by side without blocking: a service, which the engine polls every
 /// frame. It takes no resources before the first request and no time while idle.
 class HttpClient {
