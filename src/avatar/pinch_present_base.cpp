@@ -73,6 +73,13 @@ void PinchPresentBase::FillBase(std::span<const int> ids, UserGender gender) {
 void PinchPresentBase::ResetNetData(PinchSelectList stored, UserGender gender,
                                     std::string_view countryCode) {
   CurrentShowList = _baseDic;
+  // The base goes on item by item like a stored outfit, so that the dress of an area takes off the
+  // tops and bottoms that lead its list. As there, a later item is worn even if an earlier one had
+  // switched it off.
+  for (const auto& entry : _baseDic) {
+    entry->isEnable = true;
+    SwitchOffConflictsOf(*entry);
+  }
   ApplyBodyRule(stored, gender, countryCode);
   for (const auto& item : stored) Merge(*item);
 }
@@ -102,6 +109,10 @@ void PinchPresentBase::Merge(const PinchSelectData& item) {
   });
   if (replaced != CurrentShowList.end()) CurrentShowList.erase(replaced);
   CurrentShowList.push_back(item.Clone());
+  SwitchOffConflictsOf(item);
+}
+
+void PinchPresentBase::SwitchOffConflictsOf(const PinchSelectData& item) {
   if (const DRCharacterDec* row = FindRow<DRCharacterDec>(item.decID))
     SwitchConflicts(row->ConflictNode, false);
 }

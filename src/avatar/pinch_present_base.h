@@ -25,9 +25,9 @@ class PinchPresentBase : public Tracked {
   /// Throws for an id that is in the base already.
   void FillBase(std::span<const int> ids, UserGender gender);
 
-  /// Starts the show list from the base, and lets each stored item replace the entry of its slot
-  /// and switch off what it conflicts with, as if the user put the items on one after the other.
-  /// A stored body gives only its colour.
+  /// Starts the show list from the base, and lets each base item and then each stored item switch
+  /// off what it conflicts with, as if the user put them on one after the other; a stored item
+  /// replaces the entry of its slot. A stored body gives only its colour.
   virtual void ResetNetData(PinchSelectList stored, UserGender gender,
                             std::string_view countryCode);
 
@@ -56,6 +56,7 @@ class PinchPresentBase : public Tracked {
   void ApplyBodyRule(PinchSelectList& stored, UserGender gender,
                      std::string_view countryCode) const;
   void Merge(const PinchSelectData& item);
+  void SwitchOffConflictsOf(const PinchSelectData& item);
   bool IsDisplaced(const PinchSelectData& entry) const;
 };
 

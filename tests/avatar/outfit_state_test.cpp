@@ -1,4 +1,5 @@
 #include "avatar/avatar_test.h"
+#include "avatar/character_gift.h"
 #include "avatar/character_live.h"
 #include "avatar/character_shop.h"
 #include "avatar/entity_extension.h"
@@ -143,14 +144,20 @@ class StoredOutfitTest : public AvatarTest {
 
   /// Makes that outfit the user's newest.
   void Store(const char* uid, UserGender gender, const std::vector<Item>& items) {
-    UserWearingData outfit = OutfitOf(items);
+    UserWearingData outfit;
+    // Only the id and the colour are stored, so an item need not be in the table.
+    for (const Item& item : items) {
+      outfit.decList.push_back(std::make_shared<PinchSelectData>());
+      outfit.decList.back()->decID = item.id;
+      outfit.decList.back()->decColor = item.color;
+    }
     outfit.bgImageID = 30109002;
     backend().store().AddOutfit(uid, WearingData::ForOutfit(gender, outfit.ToJson(), "").ToJson());
   }
 
-  /// The shown avatars of that kind, once every one of them is dressed.
+  /// The shown avatars of that kind, once there are `count` of them and every one is dressed.
   template <class Kind>
-  std::vector<const Kind*> DressedAvatars(std::string_view what) {
+  std::vector<const Kind*> DressedAvatars(std::string_view what, size_t count) {
     const auto shown = [] {
       std::vector<const Kind*> found;
       for (EntityLogic* entity : GameEntry::Entity().ShownEntities()) {
@@ -160,9 +167,21 @@ class StoredOutfitTest : public AvatarTest {
     };
     StepUntil(what, [&] {
       const auto avatars = shown();
-      return !avatars.empty() && std::ranges::all_of(avatars, &CharacterBase::IsSettled);
+      return avatars.size() == count && std::ranges::all_of(avatars, &CharacterBase::IsSettled);
     });
     return shown();
+  }
+
+  /// The tops, bottoms and dresses among the parts that hang on the avatar.
+  static std::set<int> Clothes(const CharacterBase& avatar) {
+    using Constant::NodeType;
+    std::set<int> clothes;
+    for (const int id : Worn(avatar)) {
+      const NodeType slot = RequireRow<DRCharacterDec>(id).NodeType;
+      if (slot == NodeType::TOP || slot == NodeType::BOTTOM || slot == NodeType::DRESS)
+        clothes.insert(id);
+    }
+    return clothes;
   }
 };
 
@@ -173,13 +192,13 @@ TEST_F(StoredOutfitTest, ATopStoredAfterADressIsShownWithTheBaseBottomInEverySce
   const std::set<int> hers{kOtherTop, kBottom}, his{kManTop, kManBottom};
 
   Enter(devhost::ShowMessage(SampleUser("1002")), "ProcedurePersonalShow");
-  const auto pair = DressedAvatars<CharacterSingle>("both avatars of the show");
+  const auto pair = DressedAvatars<CharacterSingle>("both avatars of the show", 2);
   ASSERT_EQ(pair.size(), 2u);
   for (const CharacterSingle* avatar : pair)
     EXPECT_THAT(Worn(*avatar), IsSupersetOf(avatar->EntityData->IsMe ? hers : his));
 
   Enter(devhost::EditorMessage(), "ProcedurePinch");
-  const auto editorAvatars = DressedAvatars<CharacterShop>("the avatars of the editor");
+  const auto editorAvatars = DressedAvatars<CharacterShop>("the avatars of the editor", 2);
   const auto own =
       std::ranges::find(editorAvatars, UserGender::Famale,
                         [](const CharacterShop* avatar) { return avatar->Character->Gender; });
@@ -188,10 +207,76 @@ TEST_F(StoredOutfitTest, ATopStoredAfterADressIsShownWithTheBaseBottomInEverySce
   EXPECT_THAT(Worn(**own), IsSupersetOf(hers));
 
   Enter(devhost::LiveMessage(), "ProcedureLiveBroadcast");
-  const auto live = DressedAvatars<CharacterLive>("the broadcaster");
+  const auto live = DressedAvatars<CharacterLive>("the broadcaster", 1);
   ASSERT_EQ(live.size(), 1u);
   EXPECT_EQ(live[0]->Object().LocalScale(), Vec3(1));
   EXPECT_THAT(Worn(*live[0]), IsSupersetOf(hers));
+}
+
+TEST_F(StoredOutfitTest, AnOutfitWithoutClothesWearsTheClothesOfItsAreasBaseInEveryScene) {
+  constexpr int kAbaya = 20108001, kManHair = 10102002, kManTop = 10103001, kManShoes = 10106002,
+                kThobe = 10108001, kStrapShoes = 20106002;
+  const struct {
+    const char* what;
+    std::vector<int> hers, his;
+    bool isWorn;  ///< Whether the avatars wear what is stored.
+  } outfits[] = {
+      {"hair", {kOtherHair}, {kManHair}, true},
+      {"shoes", {kStrapShoes}, {kManShoes}, true},
+      {"hair and shoes", {kOtherHair, kStrapShoes}, {kManHair, kManShoes}, true},
+      {"nothing", {}, {}, true},
+      {"a dress no longer in the table", {20108099}, {10108099}, false},
+      {"the other gender's top", {kManTop}, {kTop}, false},
+  };
+  const struct Base {
+    const char* countryCode;
+    std::set<int> hers, his;  ///< The clothes that it puts on.
+  } bases[] = {{"US", {kTop, kBottom}, {kManTop, kManBottom}}, {"SA", {kAbaya}, {kThobe}}};
+
+  Start();
+  for (const Base& base : bases) {
+    for (const auto& outfit : outfits) {
+      Store("1001", UserGender::Famale, {outfit.hers.begin(), outfit.hers.end()});
+      Store("1002", UserGender::Male, {outfit.his.begin(), outfit.his.end()});
+      const auto expectDressed = [&](const CharacterBase& avatar, UserGender gender,
+                                     const Base& itsBase, std::string_view scene,
+                                     bool isStored = true) {
+        const bool male = gender == UserGender::Male;
+        EXPECT_EQ(Clothes(avatar), male ? itsBase.his : itsBase.hers) << scene;
+        if (!isStored || !outfit.isWorn) return;
+        EXPECT_THAT(Worn(avatar), IsSupersetOf(male ? outfit.his : outfit.hers)) << scene;
+      };
+      for (const auto& [me, other] : {std::pair{"1001", "1002"}, std::pair{"1002", "1001"}}) {
+        SCOPED_TRACE(
+            fmt::format("{} signed in from {}, with {}", me, base.countryCode, outfit.what));
+        Send(devhost::UserMessage(SampleUser(me), 3, base.countryCode));
+
+        Enter(devhost::LiveMessage(), "ProcedureLiveBroadcast");
+        const CharacterLive& live = *DressedAvatars<CharacterLive>("the broadcaster", 1).at(0);
+        expectDressed(live, live.EntityData->Gender, base, "live");
+
+        Send(devhost::GiftOverLiveMessage(95071, SampleUser(other), SampleUser(me)));
+        for (const CharacterGift* avatar : DressedAvatars<CharacterGift>("the gift's pair", 2))
+          expectDressed(*avatar, avatar->EntityData->Gender, base, "gift");
+
+        Enter(devhost::ShowMessage(SampleUser(other)), "ProcedurePersonalShow");
+        for (const CharacterSingle* avatar : DressedAvatars<CharacterSingle>("the show", 2)) {
+          // Another user is dressed over the US base: the area of the request only picks the
+          // defaults of someone who has saved nothing.
+          const bool mine = avatar->EntityData->IsMe;
+          expectDressed(*avatar, avatar->EntityData->Gender, mine ? base : bases[0],
+                        mine ? "own avatar in the show" : "the space's avatar in the show");
+        }
+
+        Enter(devhost::EditorMessage(), "ProcedurePinch");
+        for (const CharacterShop* avatar : DressedAvatars<CharacterShop>("the editor", 2)) {
+          // The other gender's avatar wears the default outfit.
+          const UserGender gender = avatar->Character->Gender;
+          expectDressed(*avatar, gender, base, "editor", gender == SignedInUser().gender());
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
