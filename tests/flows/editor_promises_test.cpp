@@ -127,6 +127,49 @@ TEST_F(EditorPromises, TheCustomColorIsSoldOnlyAtThePriceShown) {
   EXPECT_EQ(Messages(devhost::outgoing::kCoinSync).back()["coin"], std::to_string(1000 - kPrice));
 }
 
+// A price that is missing or negative is unknown, as when the reply fails: the back-end would
+// charge its own. A price in text reads as a number, as everywhere in the records.
+TEST_F(EditorPromises, TheCustomColorIsNotSoldAtAnUnknownPrice) {
+  Tolerate("names no price");
+  Tolerate("BuyCustomColorResult parse error");
+  // The custom colour's offer, after the first look-up has had that reply.
+  const auto showOffer = [&](const Json& reply) {
+    host().Hold({"magic_cube"});
+    Open();
+    ReplyWith("magic_cube", reply);
+    OpenHairColors();
+    PressCard(0);
+  };
+  const Json unknown[] = {Json::object(),
+                          {{"price", nullptr}},
+                          {{"price", -50}},
+                          {{"price", "-50"}},
+                          {{"price", "fifty"}}};
+  for (const Json& offer : unknown) {
+    SCOPED_TRACE(WriteJson(offer));
+    showOffer(offer);
+    EXPECT_FALSE(Shows("UnlockPrice"));
+    EXPECT_FALSE(Says("Service_Error"));
+    PressAndWait("UnlockButton");
+    EXPECT_THAT(Requests("open_diy_color_card"), IsEmpty());
+    EXPECT_TRUE(Says("Service_Error"));
+    host().Hold({});
+    while (!host().Held().empty()) Release("magic_cube");
+    EXPECT_EQ(Find("UnlockPrice").text, std::to_string(devhost::Catalogue::kColorWheelPrice))
+        << "the price is asked for again";
+    StepUntil("the tip to go", [&] { return !Says("Service_Error"); });
+  }
+  EXPECT_EQ(SampleUser("1001").coins, 1000);
+  EXPECT_EQ(SignedInUser().coinNumber(), 1000);
+
+  const std::pair<Json, std::string> known[] = {{{{"price", 0}}, "0"}, {{{"price", "35"}}, "35"}};
+  for (const auto& [offer, shown] : known) {
+    SCOPED_TRACE(WriteJson(offer));
+    showOffer(offer);
+    EXPECT_EQ(Find("UnlockPrice").text, shown);
+  }
+}
+
 TEST_F(EditorPromises, APricedBuffIsListedOnceAndUsedEvenWithoutItsTime) {
   host().Hold({"getConfigs", "buyDress"});
   backend().store().Grant("1001", kPricedHat);
