@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,8 +29,11 @@ struct PanelColorData {
 };
 
 struct BuyCustomColorResult {
-  int is_show = 0;  ///< Non-zero when the colour wheel must be bought first.
-  int price = 0;
+  int is_show = 0;           ///< Non-zero when the colour wheel must be bought first.
+  std::optional<int> price;  ///< In coins; absent when the reply names none.
+
+  /// None when the reply names no price, or a negative one: the back-end would charge its own.
+  std::optional<int> KnownPrice() const { return price && *price >= 0 ? price : std::nullopt; }
 
   CORVANE_JSON_MEMBERS(BuyCustomColorResult, is_show, price)
 };

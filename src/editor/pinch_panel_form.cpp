@@ -96,6 +96,7 @@ void PinchPanelForm::Subscribe() {
   }
   listen(editor.Cashier().earlierPurchaseSettled, &PinchPanelForm::OnEarlierPurchaseSettled);
   listen(editor.Uploader().earlierSaveEnded, &PinchPanelForm::OnSaveEnded);
+  listen(editor.Uploader().repostAnswered, &PinchPanelForm::Reconcile);
   subscriptions_.push_back(GameEntry::Event().Subscribe(this, &PinchPanelForm::OnPartFailed));
   ConfigSexPanelCallback();
   historyScrollList->clickAction = WhileAlive(&PinchPanelForm::OnHistorySelected);

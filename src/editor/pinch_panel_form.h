@@ -167,6 +167,8 @@ class PinchPanelForm final : public PinchPanelBase {
   void OnCustomColorBought();
   void showAndHideCustomColorGroup(bool isShow);
   void ShowCustomColorPrice();
+  /// What unlocking the custom colour costs; none until a reply has named a price.
+  std::optional<int> CustomColorPrice() const;
   void showAndHideBottomLayout(bool isShowLayout, bool isHideSave);
   void ReportColor(OutReportHierarchy level, OutReportBtn button, int subIndex,
                    int colorIndex) const;

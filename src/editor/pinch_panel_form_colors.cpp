@@ -70,6 +70,9 @@ void PinchPanelForm::getIsCustomColorFree() {
     if (!reply || !IsOpen()) return;
     buyCustomColorResult = reply;
     isBuyCustomColor |= reply->is_show != 0;
+    if (!isBuyCustomColor && !reply->KnownPrice())
+      LogWarning("The custom colour's offer names no price: {}",
+                 reply->price ? std::to_string(*reply->price) : "none");
     if (m_ColorCustomGoldBuyGroup->ActiveSelf()) showAndHideCustomColorGroup(true);
   };
   WebService::ShareInstence().GetCustomColorIsFree(uid_, WhileAlive(onReply));
@@ -153,8 +156,8 @@ void PinchPanelForm::ChooseEntryOf(const PinchSelectData& worn) {
 void PinchPanelForm::OnColorEntryClick(const std::shared_ptr<PinchColorData>& entry, int index) {
   if (!entry || !beforeTrialColor_) return;
   if (entry->m_isCustomItem) {
-    // The offer should not go without its price because one request has failed.
-    if (!buyCustomColorResult && !isBuyCustomColor) getIsCustomColorFree();
+    // The offer should not go without its price because one reply has failed or named none.
+    if (!CustomColorPrice() && !isBuyCustomColor) getIsCustomColorFree();
     buyCurColor = ShownColor(*beforeTrialColor_);
     showAndHideCustomColorGroup(true);
     return ReportColor(ORH_Hierarchy_5, ORN_ColorCustom, 0, 0);
@@ -202,11 +205,12 @@ void PinchPanelForm::OnColorSaveButtonClick() {
 void PinchPanelForm::OnColorBuyCustomClick() {
   if (isBuyCustomColor || !CanSave(ownGender_)) return;
   // The offer shows no price then, and the back-end would charge one all the same.
-  if (!buyCustomColorResult) {
+  const std::optional<int> price = CustomColorPrice();
+  if (!price) {
     MetaCommon::ShowTip(GameEntry::Localized("Service_Error"));
     return getIsCustomColorFree();
   }
-  _procedurePinch->Cashier().UnlockCustomColor(buyCustomColorResult->price,
+  _procedurePinch->Cashier().UnlockCustomColor(*price,
                                                WhileAlive(&PinchPanelForm::OnCustomColorBought));
 }
 
@@ -230,9 +234,13 @@ void PinchPanelForm::showAndHideCustomColorGroup(bool isShow) {
 // The offer shows a price only once the back-end has named it; until then the price's row, coin
 // and all, stays hidden.
 void PinchPanelForm::ShowCustomColorPrice() {
-  if (SceneObject* price = m_ColorBuyGoldTV->Object().Parent())
-    price->SetActive(buyCustomColorResult != nullptr);
-  if (buyCustomColorResult) m_ColorBuyGoldTV->text = std::to_string(buyCustomColorResult->price);
+  const std::optional<int> price = CustomColorPrice();
+  if (SceneObject* row = m_ColorBuyGoldTV->Object().Parent()) row->SetActive(price.has_value());
+  if (price) m_ColorBuyGoldTV->text = std::to_string(*price);
+}
+
+std::optional<int> PinchPanelForm::CustomColorPrice() const {
+  return buyCustomColorResult ? buyCustomColorResult->KnownPrice() : std::nullopt;
 }
 
 void PinchPanelForm::showAndHideBottomLayout(bool isShowLayout, bool isHideSave) {

@@ -14,6 +14,9 @@ using testing::IsEmpty;
 using testing::Key;
 using testing::SizeIs;
 
+/// Game seconds that an outfit record on its way holds back a newer one.
+constexpr double kPatience = 30;
+
 class EditorPromises : public EditorTest {
  protected:
   void TearDown() override {
@@ -125,6 +128,49 @@ TEST_F(EditorPromises, TheCustomColorIsSoldOnlyAtThePriceShown) {
   EXPECT_EQ(SignedInUser().coinNumber(), 1000 - kPrice);
   EXPECT_EQ(SampleUser("1001").coins, 1000 - kPrice);
   EXPECT_EQ(Messages(devhost::outgoing::kCoinSync).back()["coin"], std::to_string(1000 - kPrice));
+}
+
+// A price that is missing or negative is unknown, as when the reply fails: the back-end would
+// charge its own. A price in text reads as a number, as everywhere in the records.
+TEST_F(EditorPromises, TheCustomColorIsNotSoldAtAnUnknownPrice) {
+  Tolerate("names no price");
+  Tolerate("BuyCustomColorResult parse error");
+  // The custom colour's offer, after the first look-up has had that reply.
+  const auto showOffer = [&](const Json& reply) {
+    host().Hold({"magic_cube"});
+    Open();
+    ReplyWith("magic_cube", reply);
+    OpenHairColors();
+    PressCard(0);
+  };
+  const Json unknown[] = {Json::object(),
+                          {{"price", nullptr}},
+                          {{"price", -50}},
+                          {{"price", "-50"}},
+                          {{"price", "fifty"}}};
+  for (const Json& offer : unknown) {
+    SCOPED_TRACE(WriteJson(offer));
+    showOffer(offer);
+    EXPECT_FALSE(Shows("UnlockPrice"));
+    EXPECT_FALSE(Says("Service_Error"));
+    PressAndWait("UnlockButton");
+    EXPECT_THAT(Requests("open_diy_color_card"), IsEmpty());
+    EXPECT_TRUE(Says("Service_Error"));
+    host().Hold({});
+    while (!host().Held().empty()) Release("magic_cube");
+    EXPECT_EQ(Find("UnlockPrice").text, std::to_string(devhost::Catalogue::kColorWheelPrice))
+        << "the price is asked for again";
+    StepUntil("the tip to go", [&] { return !Says("Service_Error"); });
+  }
+  EXPECT_EQ(SampleUser("1001").coins, 1000);
+  EXPECT_EQ(SignedInUser().coinNumber(), 1000);
+
+  const std::pair<Json, std::string> known[] = {{{{"price", 0}}, "0"}, {{{"price", "35"}}, "35"}};
+  for (const auto& [offer, shown] : known) {
+    SCOPED_TRACE(WriteJson(offer));
+    showOffer(offer);
+    EXPECT_EQ(Find("UnlockPrice").text, shown);
+  }
 }
 
 TEST_F(EditorPromises, APricedBuffIsListedOnceAndUsedEvenWithoutItsTime) {
@@ -308,29 +354,97 @@ TEST_F(EditorPromises, TheNewestSaveIsStoredLast) {
   EXPECT_EQ(Caption(), "Saved");
 }
 
-// The back-end stores what it deals with last, and a stalled request may be dealt with at any time.
-TEST_F(EditorPromises, AStalledSaveHoldsUpTheNewerOneHoweverLong) {
+// A record whose reply never comes may still be dealt with at any time, but it holds up a newer
+// one for half a minute at most: in this visit, in the next and after a quit.
+TEST_F(EditorPromises, ARecordWithoutAReplyHoldsUpLaterSavesForHalfAMinute) {
   host().Hold({"setConfigs"});
   Open();
   Try(kTee);
   PressAndWait("SaveButton");
+  AwaitHeld("setConfigs");
+  host().Hold({});
   Try(kBeret);
   PressAndWait("SaveButton");
-  Try(kBeret);
-  StepSeconds(45);
-  EXPECT_EQ(Requests("setConfigs").size(), 1) << "the newer record waits";
-  host().Release(host().Held().back().trans);
-  Rest();
-  EXPECT_EQ(Caption(), "Save") << "what is shown was stored, but a newer record is on its way";
-  Try(kBeret);
-  while (!host().Held().empty()) {
-    host().Release(host().Held().back().trans);
-    Rest();
-  }
-  EXPECT_EQ(Requests("setConfigs").size(), 2);
-  EXPECT_THAT(Stored(), testing::Contains(Key(kBeret)));
+  StepSeconds(kPatience - 5);
+  EXPECT_THAT(Requests("setConfigs"), SizeIs(1)) << "one record is on its way as a rule";
+  EXPECT_EQ(Caption(), "Save");
+  StepSeconds(6);
+  EXPECT_THAT(Requests("setConfigs"), SizeIs(2));
   EXPECT_EQ(Stored(), Shown());
   EXPECT_EQ(Caption(), "Saved");
+
+  const std::function<void()> comebacks[] = {[] {}, [&] { Open(); },
+                                             [&] {
+                                               Send(devhost::QuitMessage());
+                                               Settle("ProcedureEmpty");
+                                               Open();
+                                             }};
+  for (const auto& comeBack : comebacks) {
+    SCOPED_TRACE(&comeBack - comebacks);
+    const size_t posted = Requests("setConfigs").size();
+    comeBack();
+    Try(kBeret);
+    PressAndWait("SaveButton");
+    EXPECT_THAT(Requests("setConfigs"), SizeIs(posted + 1));
+    EXPECT_EQ(Stored(), Shown());
+    EXPECT_EQ(Caption(), "Saved");
+  }
+  EXPECT_FALSE(Says("Service_Error"));
+  EXPECT_THAT(host().Held(), SizeIs(1));
+}
+
+// The back-end stores what it deals with last, and only a reply says that it has dealt with a
+// request: a late answer to an older record is no news to the user. When it says that the older one
+// is stored, the newer goes again, half a minute after each failure.
+TEST_F(EditorPromises, ALateAnswerLeavesTheNewestRecordStored) {
+  enum Late { kStored, kStoredAndTheRepostFails, kFailed };
+  const struct {
+    Late late;
+    int older, newer;  ///< Tried on before each save.
+    size_t reposts;
+  } cases[] = {{kStored, kTee, kBeret, 1},
+               {kStoredAndTheRepostFails, kDenim, kBeret, 2},
+               {kFailed, kTee, kBeret, 0}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.late);
+    host().Hold({"setConfigs"});
+    Open();
+    Try(test.older);
+    PressAndWait("SaveButton");
+    Try(test.newer);
+    PressAndWait("SaveButton");
+    StepSeconds(kPatience + 1);
+    ASSERT_THAT(host().Held(), SizeIs(2));
+    const Json newest = Requests("setConfigs").back();
+    host().Release(host().Held().back().trans);
+    Rest();
+    const Look saved = Shown();
+    EXPECT_EQ(Stored(), saved);
+    EXPECT_EQ(Caption(), "Saved");
+
+    const size_t posted = Requests("setConfigs").size();
+    test.late == kFailed ? FailRequest("setConfigs") : Release("setConfigs");
+    Rest();
+    EXPECT_EQ(Caption(), "Saved");
+    if (test.late != kFailed) {
+      EXPECT_NE(Stored(), saved) << "the back-end holds the older record for now";
+      ASSERT_THAT(Requests("setConfigs"), SizeIs(posted + 1));
+      EXPECT_EQ(Requests("setConfigs").back(), newest);
+    }
+    if (test.late == kStoredAndTheRepostFails) {
+      FailRequest("setConfigs");
+      Rest();
+      EXPECT_EQ(Caption(), "Save") << "the back-end holds the older record";
+      StepSeconds(kPatience - 2);
+      EXPECT_THAT(host().Held(), IsEmpty());
+      StepSeconds(3);
+    }
+    if (test.late != kFailed) Release("setConfigs");
+    EXPECT_THAT(Requests("setConfigs"), SizeIs(posted + test.reposts));
+    EXPECT_EQ(Stored(), saved);
+    EXPECT_EQ(Caption(), "Saved");
+    EXPECT_FALSE(Says("Service_Error"));
+  }
 }
 
 TEST_F(EditorPromises, AFailedSaveRestoresTheCaptionAndTheGender) {

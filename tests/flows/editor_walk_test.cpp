@@ -1,9 +1,12 @@
 // A seeded random walk through the editor, with replies delayed, reordered and failed, that holds
 // every request against the editor's promises. In some visits every answer about the custom
-// colour's price fails, and some outfit records stall for over half a minute, to be answered after
-// a newer save. CORVANE_WALKS sets the number of seeds.
+// colour's price fails or names no price, some outfit records stall for over half a minute, to be
+// answered after a newer save, and one is never answered at all. The back-end reports the records
+// that it stores in the order in which it stores them. CORVANE_WALKS sets the number of seeds.
 
+#include <array>
 #include <cstdlib>
+#include <map>
 #include <random>
 
 #include "editor/pinch_panel_form.h"
@@ -36,12 +39,17 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
     double sentAt;        ///< Game time.
     bool stalls = false;  ///< An outfit record that waits for kStall and a newer save.
     bool fails = false;
+    bool priceless = false;                    ///< A price look-up whose answer names no price.
     std::optional<devhost::Reply> reply = {};  ///< Once the back-end has dealt with it.
+    int stored = 0;  ///< Its place among the records that the back-end has stored, from 1.
   };
+  /// What the answers to the custom colour's price say in a visit.
+  enum LookUps { kPrices, kFailures, kNoPrices };
 
   void SetUp() override {
     Tolerate("sendRequest error");
     Tolerate("Color faild");
+    Tolerate("names no price");
     options.user = std::to_string(1001 + GetParam() % 3);
     countryCode = GetParam() % 4 == 3 ? "SA" : "US";
     PriceNearlyEverything();
@@ -74,11 +82,21 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
   }
 
   void AnswerAll() {
-    for (Rest(); !pending_.empty(); Rest()) Advance(0, /*mayFail=*/false);
+    // A record that has to be posted again may wait a while after a failure.
+    do {
+      for (Rest(); !pending_.empty(); Rest()) Advance(FirstInOrder(), /*mayFail=*/false);
+      StepSeconds(kStall);
+    } while (!pending_.empty());
   }
 
-  int unlocksWithoutPrice = 0;
-  int stallsOutlived = 0;  ///< Stalled records answered after a newer save.
+  /// The outfit that the newest record reported stored holds; null when none was.
+  Json NewestStored() const { return newestStored_.empty() ? Json() : OutfitOf(newestStored_); }
+
+  /// Tries of the unlock while no price showed, by what the visit's look-ups said.
+  std::array<int, 3> unlocksWithoutPrice{};
+  int stallsOutlived = 0;      ///< Stalled records answered after a newer save.
+  bool abandoned = false;      ///< Whether an outfit record is left unanswered for good.
+  int postedAfterAbandon = 0;  ///< New outfit records posted after that one.
 
  private:
   size_t Below(size_t limit) { return random_() % limit; }
@@ -108,8 +126,15 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
   }
 
   void Reenter() {
-    // Until an unlock has been tried so: after an unlock no offer shows.
-    pricesFail_ = unlocksWithoutPrice == 0 || Below(3) == 0;
+    // Until an unlock has been tried after each kind: after an unlock no offer shows.
+    const bool failures = unlocksWithoutPrice[kFailures] == 0;
+    const bool noPrices = unlocksWithoutPrice[kNoPrices] == 0;
+    lookUps_ = kPrices;
+    if (failures != noPrices) {
+      lookUps_ = failures ? kFailures : kNoPrices;
+    } else if (failures || Below(3) == 0) {
+      lookUps_ = Below(2) ? kFailures : kNoPrices;
+    }
     Send(Below(2) ? devhost::EditorMessage() : devhost::NightClubMessage());
   }
 
@@ -122,10 +147,23 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
     for (size_t i = 0; i < pending_.size(); ++i) {
       const Pending& pending = pending_[i];
       const double waited = Now() - pending.sentAt;
+      if (!IsInOrder(pending)) continue;
       if (!pending.stalls || (waited > kStall && IsOutlived(pending)) || waited > 10 * kStall)
         ready.push_back(i);
     }
     return ready;
+  }
+
+  /// Whether no record that the back-end has stored earlier still waits for its answer.
+  bool IsInOrder(const Pending& pending) const {
+    return !pending.stored || std::ranges::none_of(pending_, [&](const Pending& other) {
+      return other.stored && other.stored < pending.stored;
+    });
+  }
+  /// The oldest request whose answer may come now.
+  size_t FirstInOrder() const {
+    return std::ranges::find_if(pending_, [this](const Pending& p) { return IsInOrder(p); }) -
+           pending_.begin();
   }
 
   /// Whether a newer save has begun, and none of its requests is pending.
@@ -148,12 +186,42 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
       const bool fails =
           pending.fails || (mayFail && Below(6) == 0 && !request.api.ends_with("userConfigs"));
       pending.reply = fails ? devhost::Reply{503, ""} : backend().Answer(request.api, request.json);
+      if (pending.priceless && !fails) pending.reply = WithoutPrice(*pending.reply);
+      if (!fails && request.api.ends_with("setConfigs")) pending.stored = ++stores_;
       if (pending.stalls) stallsOutlived += IsOutlived(pending);
-      if (Below(3) == 0) return;
+      if (Below(3) == 0 || !IsInOrder(pending)) return;
     }
+    if (pending.stored) ReportStored(ParseJson(request.json)["content"]);
     host().Answer(request.trans, *pending.reply);
     pending_.erase(pending_.begin() + static_cast<ptrdiff_t>(index));
     Step();
+  }
+
+  /// No price, or a negative one.
+  devhost::Reply WithoutPrice(devhost::Reply reply) {
+    Json body = ParseJson(reply.body);
+    if (!body.contains("data")) return reply;
+    Json& data = body["data"];
+    if (Below(2)) {
+      data.erase("price");
+    } else {
+      data["price"] = -data.value("price", 1);
+    }
+    return {reply.code, WriteJson(body)};
+  }
+
+  /// The module is about to hear that the record is stored.
+  void ReportStored(const std::string& record) {
+    const int save = saveOf_.at(record);
+    if (save < newestStoredSave_) return;
+    newestStoredSave_ = save;
+    newestStored_ = record;
+  }
+
+  static Json OutfitOf(const std::string& record) {
+    const Json fields = ParseJson(record);
+    return ParseJson(
+        *DecodeBase64(fields[fields["lastCfg"].get<std::string>()].get<std::string>()));
   }
 
   void TapSomething() {
@@ -168,11 +236,20 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
     }
     if (targets.empty()) return Step(5);
     const Widget target = targets[Below(targets.size())];
-    confirmed_ = {target.name, target.text.value_or(""),
-                  target.name == "PayButton" ? ParseInt(*Find("Total").text) : 0};
-    if (target.name == "UnlockButton" && !Panel()->buyCustomColorResult) ++unlocksWithoutPrice;
+    confirmed_ = {target.name, target.text.value_or(""), ShownPrice(target.name)};
+    if (target.name == "UnlockButton" && lookUps_ != kPrices && !confirmed_.total)
+      ++unlocksWithoutPrice[lookUps_];
     host().Tap(devhost::CentreOf(target), false);
     confirmed_ = {};
+  }
+
+  /// What the payment form or the custom colour's offer shows that the button costs.
+  std::optional<int> ShownPrice(std::string_view button) {
+    const std::string_view price = button == "PayButton"      ? "Total"
+                                   : button == "UnlockButton" ? "UnlockPrice"
+                                                              : "";
+    if (price.empty() || !Shows(price)) return std::nullopt;
+    return ParseInt(*Find(price).text);
   }
 
   /// The colour view's first cell, which opens the custom colour's picker or its offer.
@@ -211,20 +288,34 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
     if (request.api.ends_with("open_diy_color_card")) {
       EXPECT_EQ(confirmed_.button, "UnlockButton");
       EXPECT_FALSE(IsPending("open_diy_color_card"));
-      EXPECT_TRUE(Panel()->buyCustomColorResult) << "the offer has shown no price";
+      EXPECT_EQ(confirmed_.total, devhost::Catalogue::kColorWheelPrice)
+          << "the offer has not shown the price that is charged";
     }
     if (request.api == "uploadImage") pictured_ = {Avatar()->Character->Gender, Shown()};
-    if (request.api.ends_with("setConfigs")) {
-      const Json record = ParseJson(parameters["content"].get<std::string>());
-      const std::string field = pictured_.first == UserGender::Male ? "maleCfg" : "femaleCfg";
-      ASSERT_EQ(record["lastCfg"], field);
-      EXPECT_EQ(LookOf(ParseJson(*DecodeBase64(record[field].get<std::string>()))),
-                pictured_.second);
-    }
+    if (request.api.ends_with("setConfigs") && !CheckRecord(parameters["content"])) return;
     pending_.push_back({request, ++requests_, Now()});
     pending_.back().stalls = request.api.ends_with("setConfigs") && Below(2) == 0;
-    pending_.back().fails = pricesFail_ && request.api.ends_with("magic_cube");
+    pending_.back().fails = lookUps_ == kFailures && request.api.ends_with("magic_cube");
+    pending_.back().priceless = lookUps_ == kNoPrices && request.api.ends_with("magic_cube");
     if (request.api == "uploadImage") latestUpload_ = requests_;
+  }
+
+  /// A record shows what the latest picture showed, or else is one reported stored, posted again.
+  /// Gives false for the one record that is left unanswered.
+  bool CheckRecord(const std::string& record) {
+    if (saveOf_.contains(record)) {
+      EXPECT_FALSE(newestStored_.empty());
+      EXPECT_EQ(record, newestStored_) << "only the newest record stored goes again";
+      return true;
+    }
+    saveOf_[record] = latestUpload_;
+    const std::string field = pictured_.first == UserGender::Male ? "maleCfg" : "femaleCfg";
+    EXPECT_EQ(ParseJson(record)["lastCfg"], field);
+    EXPECT_EQ(LookOf(OutfitOf(record)), pictured_.second);
+    postedAfterAbandon += abandoned;
+    if (abandoned || Below(4) != 0) return true;
+    abandoned = true;
+    return false;
   }
 
   static PinchPanelForm* Panel() {
@@ -264,22 +355,27 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
   std::mt19937 random_{static_cast<unsigned>(GetParam())};
   std::vector<Pending> pending_;
   int requests_ = 0;
-  int latestUpload_ = 0;     // The number of the latest picture's request.
-  bool pricesFail_ = false;  // In this visit.
+  int latestUpload_ = 0;       // The number of the latest picture's request.
+  LookUps lookUps_ = kPrices;  // In this visit.
+  int stores_ = 0;
+  std::map<std::string, int> saveOf_;  // Each record posted, with its picture's request.
+  int newestStoredSave_ = 0;
+  std::string newestStored_;  // The newest of the records reported stored.
   struct {
     std::string button;
     std::string caption;
-    int total = 0;
+    std::optional<int> total;             // What it costs, when a price shows.
   } confirmed_;                           // The tap that is being made.
   std::pair<UserGender, Look> pictured_;  // When the latest picture was taken.
 };
 INSTANTIATE_TEST_SUITE_P(Editor, EditorWalk, testing::Range(0, WalkCount()));
 
 TEST_P(EditorWalk, KeepsThePromises) {
-  // A walk goes on, up to three times as far, until it has met the two rare cases.
+  // A walk goes on, up to three times as far, until it has met the rare cases.
   const auto goesOn = [&](int move) {
-    return move < kMoves ||
-           (move < 3 * kMoves && (unlocksWithoutPrice == 0 || stallsOutlived == 0));
+    const bool rareMet = unlocksWithoutPrice[kFailures] > 0 && unlocksWithoutPrice[kNoPrices] > 0 &&
+                         stallsOutlived > 0 && postedAfterAbandon > 0;
+    return move < kMoves || (move < 3 * kMoves && !rareMet);
   };
   for (int move = 0; goesOn(move) && !HasFailure(); ++move) {
     SCOPED_TRACE(fmt::format("move {}", move));
@@ -295,8 +391,13 @@ TEST_P(EditorWalk, KeepsThePromises) {
   }
   if (GetParam() < kUsualWalks) {
     EXPECT_THAT(Requests("setConfigs"), testing::Not(testing::IsEmpty())) << "the walk got nowhere";
-    EXPECT_GT(unlocksWithoutPrice, 0) << "the walk never met an offer without its price";
+    EXPECT_GT(unlocksWithoutPrice[kFailures], 0) << "no unlock after failed look-ups";
+    EXPECT_GT(unlocksWithoutPrice[kNoPrices], 0) << "no unlock after look-ups without a price";
     EXPECT_GT(stallsOutlived, 0) << "no stalled record was answered after a newer save";
+    EXPECT_GT(postedAfterAbandon, 0) << "nothing was saved after the record left unanswered";
+  }
+  if (!NewestStored().is_null()) {
+    EXPECT_EQ(SavedOutfit(), NewestStored()) << "the stored outfit is not the newest one saved";
   }
   if (!SavedOutfit().empty()) {
     EXPECT_EQ(ParseJson(SignedInUser().UserWearing), SavedOutfit());
