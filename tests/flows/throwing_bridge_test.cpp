@@ -130,40 +130,33 @@ TEST_F(ThrowingBridge, AQuitBehindAThrownRefreshIsAnsweredAndTheNextSceneShows) 
   ExpectReported();
 }
 
-TEST_F(ThrowingBridge, AThrownSaveShowsItsErrorAndTheNextSaveGoes) {
+TEST_F(ThrowingBridge, AThrownSaveOrPurchaseShowsItsErrorAndCanBeTriedAgain) {
+  constexpr int kColorPrice = devhost::Catalogue::kColorWheelPrice;
+  const struct {
+    const char* api;
+    int item;
+    const char* tip;
+    const char* caption;  ///< After the failure.
+    int coins;            ///< After the second try.
+  } cases[] = {{"setConfigs", kTee, "Service_Error", "Save", 1000},
+               {"buyDress", kHoodie, "Pay_Failed", "Buy", 880}};
   Open();
-  Try(kTee);
-  Break(Api("setConfigs"));
-  PressAndWait("SaveButton");
-  Rest();
-  EXPECT_TRUE(Says("Service_Error"));
-  EXPECT_EQ(Caption(), "Save");
-  StepSeconds(3);  // The tip goes.
+  for (const auto& [api, item, tip, caption, coins] : cases) {
+    SCOPED_TRACE(api);
+    Try(item);
+    Break(Api(api));
+    PressAndWait("SaveButton");
+    Rest();
+    EXPECT_TRUE(Says(tip));
+    EXPECT_EQ(Caption(), caption);
+    StepSeconds(3);  // The tip goes.
+    PressAndWait("SaveButton");
+    Rest();
+    EXPECT_EQ(Caption(), "Saved");
+    EXPECT_THAT(Stored(), Contains(Key(item)));
+    EXPECT_EQ(SignedInUser().coinNumber(), coins);
+  }
 
-  PressAndWait("SaveButton");
-  Rest();
-  EXPECT_EQ(Caption(), "Saved");
-  EXPECT_THAT(Stored(), Contains(Key(kTee)));
-  EXPECT_THAT(Requests("setConfigs"), SizeIs(2));
-  ExpectReported();
-}
-
-TEST_F(ThrowingBridge, AThrownPurchaseFailsAndTheSameItemCanBeBoughtThen) {
-  Open();
-  Try(kHoodie);
-  Break(Api("buyDress"));
-  Press("SaveButton");
-  Rest();
-  EXPECT_TRUE(Says("Pay_Failed"));
-  EXPECT_EQ(Caption(), "Buy");
-  EXPECT_EQ(SignedInUser().coinNumber(), 1000);
-  StepSeconds(3);
-  PressAndWait("SaveButton");
-  Rest();
-  EXPECT_EQ(SignedInUser().coinNumber(), 880);
-  EXPECT_THAT(Stored(), Contains(Key(kHoodie)));
-
-  constexpr int price = devhost::Catalogue::kColorWheelPrice;
   OpenHairColors();
   PressCard(0);
   Break(Api("open_diy_color_card"));
@@ -174,8 +167,9 @@ TEST_F(ThrowingBridge, AThrownPurchaseFailsAndTheSameItemCanBeBoughtThen) {
   StepSeconds(3);
   PressAndWait("UnlockButton");
   Rest();
-  EXPECT_EQ(SignedInUser().coinNumber(), 880 - price);
-  EXPECT_THAT(broken, SizeIs(2));
+  EXPECT_EQ(SignedInUser().coinNumber(), 880 - kColorPrice);
+  EXPECT_THAT(Requests("setConfigs"), SizeIs(3));
+  EXPECT_THAT(broken, SizeIs(3));
   ExpectReported();
 }
 
