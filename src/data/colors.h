@@ -29,7 +29,7 @@ struct PanelColorData {
 };
 
 struct BuyCustomColorResult {
-  int is_show = 0;           ///< Non-zero when the colour wheel must be bought first.
+  int is_show = 0;           ///< Non-zero when the custom colour is unlocked already.
   std::optional<int> price;  ///< In coins; absent when the reply names none.
 
   /// None when the reply names no price, or a negative one: the back-end would charge its own.
