@@ -50,6 +50,15 @@ Reply Backend::Answer(std::string_view api, std::string_view parameters) {
   }
 }
 
+Reply Backend::Answer(std::string_view api, std::string_view parameters, const std::string& uid) {
+  if (uid == uid_) return Answer(api, parameters);
+  const std::string signedIn = std::exchange(uid_, uid);
+  Reply reply = Answer(api, parameters);
+  // Unless the request has signed someone in.
+  if (uid_ == uid) uid_ = signedIn;
+  return reply;
+}
+
 void Backend::SignIn(std::string uid) {
   uid_ = std::move(uid);
   tokenExpired_ = false;

@@ -34,6 +34,8 @@ class Backend {
 
   /// The reply to a relayed request with the JSON text `parameters`.
   Reply Answer(std::string_view api, std::string_view parameters);
+  /// The same for a request that carries the credentials of `uid`, who may be signed in no more.
+  Reply Answer(std::string_view api, std::string_view parameters, const std::string& uid);
 
   /// Whose credentials the relayed requests carry. A sign-in through the login sets it too.
   void SignIn(std::string uid);

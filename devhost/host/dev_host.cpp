@@ -61,6 +61,7 @@ void DevHost::Start() {
 void DevHost::Stop() {
   module_.reset();
   held_.clear();
+  carriedOut_.clear();
   fingers_.clear();
 }
 
@@ -84,11 +85,29 @@ void DevHost::Send(const std::string& text, const std::string& trans, int code) 
 void DevHost::Release(std::string_view request) {
   const std::optional<Sent> held = TakeHeld(request);
   if (!held) Fail("no request \"{}\" is held", request);
-  Relay(*held);
+  const Reply reply = CarryOut(*held);
+  carriedOut_.erase(held->trans);
+  requestCallbacks_.at(held->trans)(reply.code, held->trans, reply.body);
+}
+
+void DevHost::Store(std::string_view request) {
+  const auto held = FindHeld(request);
+  if (held == held_.end()) Fail("no request \"{}\" is held", request);
+  if (carriedOut_.contains(held->trans))
+    Fail("the back-end has carried out \"{}\" already", request);
+  CarryOut(*held);
+}
+
+void DevHost::Lose(std::string_view request) {
+  const std::optional<Sent> held = TakeHeld(request);
+  if (!held) Fail("no request \"{}\" is held", request);
+  CarryOut(*held);
+  carriedOut_.erase(held->trans);
 }
 
 void DevHost::Answer(std::string_view request, const Reply& reply) {
   const std::optional<Sent> held = TakeHeld(request);
+  if (held) carriedOut_.erase(held->trans);
   const auto callback = requestCallbacks_.find(held ? held->trans : request);
   if (callback == requestCallbacks_.end()) Fail("the module has sent no request \"{}\"", request);
   callback->second(reply.code, callback->first, reply.body);
@@ -140,7 +159,7 @@ void DevHost::SendMessageToNative(const std::string& json, const std::string& tr
 void DevHost::SendRequestToNative(const std::string& json, const std::string& api,
                                   const std::string& trans, api::Callback callback) {
   requestCallbacks_[trans] = std::move(callback);
-  const Sent request{Sent::Kind::Request, json, trans, api};
+  const Sent request{Sent::Kind::Request, json, trans, api, 0, backend_.SignedIn()};
   if (onSent) onSent(request);
   if (std::ranges::any_of(holding_, [&](const auto& ending) { return api.ends_with(ending); })) {
     held_.push_back(request);
@@ -153,18 +172,28 @@ void DevHost::SendReportToNative(int type, const std::string& json) {
   if (onSent) onSent({Sent::Kind::Report, json, {}, {}, type});
 }
 
-std::optional<Sent> DevHost::TakeHeld(std::string_view request) {
-  const auto found = std::ranges::find_if(held_, [&](const Sent& held) {
+std::vector<Sent>::iterator DevHost::FindHeld(std::string_view request) {
+  return std::ranges::find_if(held_, [&](const Sent& held) {
     return held.trans == request || (!request.empty() && held.api.ends_with(request));
   });
+}
+
+std::optional<Sent> DevHost::TakeHeld(std::string_view request) {
+  const auto found = FindHeld(request);
   if (found == held_.end()) return std::nullopt;
   Sent taken = std::move(*found);
   held_.erase(found);
   return taken;
 }
 
+Reply DevHost::CarryOut(const Sent& request) {
+  const auto done = carriedOut_.find(request.trans);
+  if (done != carriedOut_.end()) return done->second;
+  return carriedOut_[request.trans] = backend_.Answer(request.api, request.json, request.user);
+}
+
 void DevHost::Relay(const Sent& request) {
-  const Reply reply = backend_.Answer(request.api, request.json);
+  const Reply reply = backend_.Answer(request.api, request.json, request.user);
   requestCallbacks_.at(request.trans)(reply.code, request.trans, reply.body);
 }
 

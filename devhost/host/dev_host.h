@@ -44,6 +44,7 @@ struct Sent {
   std::string trans = {};  ///< Of a message or a request.
   std::string api = {};    ///< Of a request.
   int type = 0;            ///< A report's type, or a message's "messageType".
+  std::string user = {};   ///< Whose credentials a request carries.
 };
 
 /// Pixels from the top left.
@@ -73,9 +74,13 @@ class DevHost : private api::Bridge {
   void Hold(std::vector<std::string> endings) { holding_ = std::move(endings); }
   /// The requests that are held, oldest first.
   const std::vector<Sent>& Held() const { return held_; }
-  /// Lets the back-end answer a held request. `request` is its transaction id, or the ending of its
-  /// api, which picks the oldest.
+  /// Lets the back-end answer a held request: carry it out, unless `Store` did, and reply.
+  /// `request` is its transaction id, or the ending of its api, which picks the oldest.
   void Release(std::string_view request);
+  /// Lets the back-end carry out a held request and keep the reply back, until `Release`.
+  void Store(std::string_view request);
+  /// Lets the back-end carry out a held request, unless `Store` did, and loses the reply.
+  void Lose(std::string_view request);
   /// Answers a request in the back-end's place; by transaction id, also one answered before.
   void Answer(std::string_view request, const Reply& reply);
 
@@ -103,7 +108,10 @@ class DevHost : private api::Bridge {
                            const std::string& trans, api::Callback callback) override;
   void SendReportToNative(int type, const std::string& json) override;
 
+  std::vector<Sent>::iterator FindHeld(std::string_view request);
   std::optional<Sent> TakeHeld(std::string_view request);
+  /// Carries out a held request, unless that has been done, and gives the reply.
+  Reply CarryOut(const Sent& request);
   void Relay(const Sent& request);
 
   HostOptions options_;
@@ -113,6 +121,7 @@ class DevHost : private api::Bridge {
   std::map<std::string, api::Callback, std::less<>> requestCallbacks_;
   std::vector<std::string> holding_;
   std::vector<Sent> held_;
+  std::map<std::string, Reply, std::less<>> carriedOut_;  // Of held requests, by transaction id.
   std::vector<Point> fingers_;
   std::unique_ptr<api::Module> module_;  // Last, since it may use the bridge while it stops.
 };

@@ -68,7 +68,9 @@ constexpr Command kCommands[] = {
        if (value.get<double>() < 0) Fail("the performance begins at 0 seconds");
        host.Send(FaceMessage(PerformFace(value.get<double>())).dump());
      }},
+    {"store", [](DevHost& host, const Json& value, const Json&) { host.Store(TextOf(value)); }},
     {"release", [](DevHost& host, const Json& value, const Json&) { host.Release(TextOf(value)); }},
+    {"lose", [](DevHost& host, const Json& value, const Json&) { host.Lose(TextOf(value)); }},
     {"reply",
      [](DevHost& host, const Json& value, const Json& line) {
        host.Answer(TextOf(value), {CodeOf(line, 200), TextOf(line.value("body", Json("")))});

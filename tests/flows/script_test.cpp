@@ -41,6 +41,32 @@ TEST_F(ScriptTest, TheScriptAloneIsTheHost) {
   EXPECT_FALSE(Run({{"reply", request.trans}, {"body", "a second answer"}}).contains("error"));
 }
 
+// A back-end may deal with a request long before its answer arrives, or lose the answer.
+TEST_F(ScriptTest, AHeldRequestIsCarriedOutAndAnsweredInSeparateSteps) {
+  Run({{"step", 1}});
+  Run({{"message", {{"messageType", "1"}, {"uid", "1001"}}}});
+  const auto changeScene = [&] {
+    Run({{"hold", {"userConfigs"}}, {"message", R"({"messageType":"3","scene":"3"})"}});
+    Run({{"step", 30}, {"draw", false}});
+    EXPECT_EQ(host().Held().size(), 1u);
+    return host().Held().at(0).trans;
+  };
+  const auto procedure = [&] { return Run({{"step", 30}, {"state", true}})["state"]["procedure"]; };
+
+  const std::string kept = changeScene();
+  EXPECT_FALSE(Run({{"store", kept}}).contains("error"));
+  EXPECT_EQ(procedure(), "ProcedureChangeScene");
+  EXPECT_TRUE(Run({{"store", kept}}).contains("error")) << "it has been carried out already";
+  EXPECT_FALSE(Run({{"release", kept}}).contains("error"));
+  EXPECT_NE(procedure(), "ProcedureChangeScene");
+
+  const std::string lost = changeScene();
+  EXPECT_FALSE(Run({{"lose", lost}}).contains("error"));
+  EXPECT_EQ(procedure(), "ProcedureChangeScene");
+  EXPECT_TRUE(Run({{"release", lost}}).contains("error"));
+  EXPECT_TRUE(Run({{"lose", lost}}).contains("error"));
+}
+
 TEST_F(ScriptTest, EveryBadLineGetsOneErrorAndTheScriptGoesOn) {
   const std::string bad[] = {"",
                              "not json",
