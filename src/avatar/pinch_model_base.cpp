@@ -21,7 +21,10 @@ void PinchModelBase::LoadUserData(bool useBSModel,
         if (error || !record || user.uid() != uid) return;
         // After a failed refresh the user's gender is a guess, and the record may be the other's.
         const bool fits = record->GetGender(user.gender()) == user.gender();
-        const std::string json = fits ? record->GetWearingData() : "";
+        const CurrentUser::OwedOutfit* owed = user.Owed();
+        const std::string json = owed && owed->gender == user.gender() ? owed->outfitJson
+                                 : fits                                ? record->GetWearingData()
+                                                                       : "";
         // A refresh or a save since the request knows better than this reply.
         if (user.UserWearing.empty()) user.UserWearing = json;
         callback(user.gender(), OrDefault(UserWearingData::FromJson(json), user.gender(),

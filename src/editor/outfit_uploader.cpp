@@ -13,8 +13,10 @@
 namespace corvane {
 namespace {
 
-/// Seconds of game time that a record on its way holds back the next one.
+/// Seconds of game time after which a record on its way is given up for now.
 constexpr double kPatience = 30;
+/// How many posts of one save may fail or be given up before it is posted no more.
+constexpr int kMaxMisses = 5;
 
 double Now() { return Service<Time>().now; }
 
@@ -22,128 +24,232 @@ double Now() { return Service<Time>().now; }
 
 struct OutfitUploader::Job {
   int number;
-  std::string uid;
   UserGender gender;
   std::string outfitJson;
   std::optional<std::string> vid;
   Callback done;
   Scope::Token visit;
   std::optional<std::string> record = {};  // The record's JSON, once the picture is uploaded.
-  bool posted = false;
+  int posts = 0;                           // Sent so far.
+  bool reported = false;                   // Its callback has run.
+  long storedPost = -1;  // When its latest post that was answered as stored went out.
+  int misses = 0;        // Posts that failed or were given up since the last one stored.
+  double retryAt = 0;    // Game time.
 };
+
+struct OutfitUploader::Post {
+  int number;
+  JobPtr job;
+  long sentAt;      // In events.
+  double sentTime;  // Game time.
+  bool givenUp = false;
+};
+
+struct OutfitUploader::Account {
+  std::string uid;
+  std::vector<JobPtr> saves;     // Oldest first: uploading, waiting, or posted and not refused.
+  std::vector<Post> posts;       // Unanswered, oldest first, given-up ones included.
+  std::map<int, long> storedAt;  // By save: when its latest answer as stored came, in events.
+  UserGender formerGender = UserGender::Unkonw;  // Of what the back-end held before the saves.
+  std::optional<LoomTimer> wake;
+
+  JobPtr Newest() const { return saves.empty() ? nullptr : saves.back(); }
+  /// The newest save that the back-end has said it has stored; null when none has.
+  JobPtr LatestStored() const {
+    const auto found = std::find_if(saves.rbegin(), saves.rend(),
+                                    [](const auto& save) { return save->storedPost >= 0; });
+    return found == saves.rend() ? nullptr : *found;
+  }
+  bool CountsAsStored(const Job& job) const {
+    return job.storedPost >= 0 && std::ranges::all_of(storedAt, [&](const auto& entry) {
+             return entry.first == job.number || entry.second < job.storedPost;
+           });
+  }
+  const Post* OnItsWay() const {
+    const auto found = std::ranges::find(posts, false, &Post::givenUp);
+    return found == posts.end() ? nullptr : &*found;
+  }
+};
+
+OutfitUploader::OutfitUploader(const Scope& visit) : visit_(visit) {
+  // What is owed to a user goes once that user is back.
+  signIns_ = SignedInUser().uidChanged.Subscribe(WhileAlive([this] {
+    if (const auto account = accounts_.find(SignedInUser().uid()); account != accounts_.end())
+      PostWhenFree(account->second);
+  }));
+}
+
+OutfitUploader::~OutfitUploader() = default;
 
 void OutfitUploader::Save(UserGender gender, std::string outfitJson, ByteSpan picture,
                           std::optional<std::string> vid, Callback done) {
   CurrentUser& user = SignedInUser();
-  const auto job = std::make_shared<Job>(Job{++started_, user.uid(), gender, std::move(outfitJson),
+  Account& account = AccountOf(user.uid());
+  const auto job = std::make_shared<Job>(Job{++started_, gender, std::move(outfitJson),
                                              std::move(vid), std::move(done), visit_.GetToken()});
-  const auto onReply = [this, job](const auto& reply, const auto& /*error*/) {
-    OnUploaded(job, reply ? std::optional(reply->url) : std::nullopt);
+  const auto onReply = [this, uid = user.uid(), job](const auto& reply, const auto& /*error*/) {
+    OnUploaded(uid, job, reply ? std::optional(reply->url) : std::nullopt);
   };
   WebService::ShareInstence().UploadAvatar(picture, WhileAlive(onReply));
-  // After a change of scene the user's gender has been fetched anew.
-  if (!newest_ || newest_->visit.expired()) storedGender_ = user.gender();
-  newest_ = job;
+  if (!account.LatestStored()) account.formerGender = user.gender();
+  // Saves that it overtakes before their records go end without a word.
+  std::erase_if(account.saves, [](const auto& save) { return save->posts == 0; });
+  account.saves.push_back(job);
   user.setGender(gender);
 }
 
 bool OutfitUploader::IsSaving() const {
-  // A record older than the stored one no longer decides what the back-end ends up with. Once a
-  // record posted again has failed, the back-end is known to hold an older one.
-  return newest_ || (MustPostAgain() && repostAfter_ > 0) ||
-         std::ranges::any_of(onTheirWay_, [this](const Post& post) {
-           return !stored_ || post.job->number > stored_->number;
-         });
+  const auto account = accounts_.find(SignedInUser().uid());
+  if (account == accounts_.end()) return false;
+  const JobPtr newest = account->second.Newest();
+  return newest && !account->second.CountsAsStored(*newest);
 }
 
-bool OutfitUploader::MustPostAgain() const {
-  return stored_ && held_ != stored_->number && stored_->uid == SignedInUser().uid();
+UserGender OutfitUploader::StoredGender() const {
+  const auto account = accounts_.find(SignedInUser().uid());
+  if (account == accounts_.end()) return SignedInUser().gender();
+  const JobPtr stored = account->second.LatestStored();
+  return stored ? stored->gender : account->second.formerGender;
 }
 
-void OutfitUploader::OnUploaded(const JobPtr& job, std::optional<std::string> cover) {
-  if (job != newest_) return;
-  if (!cover) return End(job, false);
+OutfitUploader::Account& OutfitUploader::AccountOf(const std::string& uid) {
+  Account& account = accounts_[uid];
+  account.uid = uid;
+  return account;
+}
+
+bool OutfitUploader::IsSignedIn(const Account& account) const {
+  return account.uid == SignedInUser().uid();
+}
+
+void OutfitUploader::OnUploaded(const std::string& uid, const JobPtr& job,
+                                std::optional<std::string> cover) {
+  Account& account = AccountOf(uid);
+  if (std::ranges::count(account.saves, job) == 0) return;
+  if (!cover) return Fail(account, job);
   job->record = WearingData::ForOutfit(job->gender, job->outfitJson, *cover).ToJson();
-  PostWhenFree();
+  PostWhenFree(account);
 }
 
-void OutfitUploader::PostWhenFree() {
-  wake_.reset();
-  const JobPtr job = NextToPost();
-  if (!job) return;
-  double due = job == stored_ ? repostAfter_ : 0;
-  if (!onTheirWay_.empty()) due = std::max(due, onTheirWay_.back().sentAt + kPatience);
-  if (Now() < due) {
-    wake_.emplace([this] { PostWhenFree(); }, static_cast<float>(due - Now()));
-    return;
-  }
+void OutfitUploader::PostWhenFree(Account& account) {
+  account.wake.reset();
   // The host signs a request for whoever is signed in when it is sent.
-  if (job->uid != SignedInUser().uid()) return End(job, false);
-  Send(job);
-}
-
-// The newest save's record; else the newest stored one again, when the back-end has since stored an
-// older one.
-OutfitUploader::JobPtr OutfitUploader::NextToPost() const {
-  if (newest_ && newest_->record && !newest_->posted) return newest_;
-  if (!MustPostAgain()) return nullptr;
-  const bool onItsWay = std::ranges::count(onTheirWay_, stored_, &Post::job) > 0;
-  return onItsWay ? nullptr : stored_;
-}
-
-void OutfitUploader::Send(const JobPtr& job) {
-  const int post = ++posts_;
-  const auto onReply = [this, post, job](const auto& /*reply*/, const auto& error) {
-    OnAnswered(post, job, !error);
-  };
-  WebService::ShareInstence().PostWearing(*job->record, job->vid, WhileAlive(onReply));
-  onTheirWay_.push_back({post, job, Now()});
-  job->posted = true;
-}
-
-void OutfitUploader::OnAnswered(int post, const JobPtr& job, bool stored) {
-  std::erase_if(onTheirWay_, [post](const Post& other) { return other.number == post; });
-  const bool ours = job->uid == SignedInUser().uid();
-  if (stored && ours) held_ = job->number;
-  if (job == stored_) {
-    // Its record posted once more; the user has been told of it already.
-    repostAfter_ = stored ? 0 : Now() + kPatience;
-    if (stored && ours) KeepStored(*job);
-    repostAnswered();
-  } else if (!stored || !ours || !stored_ || job->number > stored_->number) {
-    if (stored && ours) {
-      stored_ = job;
-      repostAfter_ = 0;
+  if (!IsSignedIn(account)) return;
+  GiveUpOverdue(account);
+  double due = 0;
+  if (const Post* onItsWay = account.OnItsWay()) {
+    due = onItsWay->sentTime + kPatience;
+  } else if (const JobPtr job = Due(account)) {
+    if (Now() < job->retryAt) {
+      due = job->retryAt;
+    } else {
+      Send(account, job);
+      due = Now() + kPatience;
     }
-    End(job, stored);
   }
-  // Otherwise an older record has been stored after a newer one, which then goes again.
-  PostWhenFree();
+  if (due == 0) return;
+  account.wake.emplace([this, &account] { PostWhenFree(account); },
+                       static_cast<float>(std::max(due - Now(), 0.0)));
 }
 
-void OutfitUploader::End(const JobPtr& job, bool stored) {
-  if (job == newest_) newest_.reset();
+void OutfitUploader::GiveUpOverdue(Account& account) {
+  for (Post& post : account.posts) {
+    if (post.givenUp || Now() < post.sentTime + kPatience) continue;
+    post.givenUp = true;
+    ++post.job->misses;
+  }
+}
+
+// The newest save's first record, or the newest again while it does not count as stored.
+OutfitUploader::JobPtr OutfitUploader::Due(const Account& account) const {
+  const JobPtr newest = account.Newest();
+  if (!newest) return nullptr;
+  if (newest->posts == 0) return newest->record ? newest : nullptr;
+  const bool owed = !account.CountsAsStored(*newest) && newest->misses <= kMaxMisses;
+  return owed ? newest : nullptr;
+}
+
+void OutfitUploader::Send(Account& account, const JobPtr& job) {
+  const int post = ++posts_;
+  const auto onReply = [this, uid = account.uid, post](const auto& /*reply*/, const auto& error) {
+    OnAnswered(uid, post, !error);
+  };
+  account.posts.push_back({post, job, ++events_, Now()});
+  ++job->posts;
+  WebService::ShareInstence().PostWearing(*job->record, job->vid, WhileAlive(onReply));
+}
+
+void OutfitUploader::OnAnswered(const std::string& uid, int number, bool stored) {
+  Account& account = AccountOf(uid);
+  const auto found = std::ranges::find(account.posts, number, &Post::number);
+  if (found == account.posts.end()) return;
+  const Post post = *found;
+  account.posts.erase(found);
+  ++events_;
+  stored ? OnStored(account, post) : OnRefused(account, post);
+  UpdateOwed(account);
+  if (IsSignedIn(account)) recordAnswered();
+  PostWhenFree(account);
+}
+
+void OutfitUploader::OnStored(Account& account, const Post& post) {
+  Job& job = *post.job;
+  account.storedAt[job.number] = events_;
+  job.storedPost = std::max(job.storedPost, post.sentAt);
+  job.misses = 0;
+  const JobPtr newest = account.Newest();
+  if (newest.get() != &job) return;
+  // Older saves are settled: the back-end cannot go back to them unless it answers again.
+  if (account.CountsAsStored(job))
+    std::erase_if(account.saves, [&](auto& s) { return s != newest; });
+  if (IsSignedIn(account)) {
+    // This also settles a refresh under way, whose reply may be older than the store.
+    SignedInUser().EndRefresh(job.gender, job.outfitJson);
+  }
+  Report(account, job, job.outfitJson);
+}
+
+void OutfitUploader::OnRefused(Account& account, const Post& post) {
+  const JobPtr& job = post.job;
+  const bool pending = std::ranges::count(account.posts, job, &Post::job) > 0;
+  if (job->storedPost < 0 && job->posts == 1 && !pending) return Fail(account, job);
+  if (pending) return;
+  ++job->misses;
+  job->retryAt = Now() + kPatience;
+}
+
+void OutfitUploader::Fail(Account& account, const JobPtr& job) {
+  const bool wasNewest = job == account.Newest();
+  if (std::erase(account.saves, job) == 0) return;
+  if (!IsSignedIn(account)) return;
   CurrentUser& user = SignedInUser();
-  if (job->uid != user.uid() || (stored_ && job->number < stored_->number)) return;
-  if (stored) {
-    KeepStored(*job);
-  } else {
-    if (!newest_ && user.gender() == job->gender) user.setGender(storedGender_);
-    // Only the newest save has a word to say.
-    if (job->number == started_) MetaCommon::ShowTip(GameEntry::Localized("Service_Error"));
+  if (wasNewest) {
+    const JobPtr newest = account.Newest();
+    user.setGender(newest ? newest->gender : account.formerGender);
+    MetaCommon::ShowTip(GameEntry::Localized("Service_Error"));
   }
-  const std::string wearing = stored ? job->outfitJson : "";
-  if (job->visit.expired()) {
+  Report(account, *job, "");
+  UpdateOwed(account);
+  PostWhenFree(account);
+}
+
+void OutfitUploader::Report(const Account& account, Job& job, const std::string& wearing) {
+  // Another user's editor has nothing to do with it.
+  if (!IsSignedIn(account) || std::exchange(job.reported, true)) return;
+  if (job.visit.expired()) {
     earlierSaveEnded(wearing);
-  } else if (job->done) {
-    job->done(wearing);
+  } else if (job.done) {
+    job.done(wearing);
   }
 }
 
-void OutfitUploader::KeepStored(const Job& job) {
-  storedGender_ = job.gender;
-  // This also settles a refresh under way, whose reply may be older than the store.
-  SignedInUser().EndRefresh(newest_ ? newest_->gender : job.gender, job.outfitJson);
+void OutfitUploader::UpdateOwed(const Account& account) const {
+  const JobPtr stored = account.LatestStored();
+  const bool settled =
+      account.posts.empty() && account.Newest() && account.CountsAsStored(*account.Newest());
+  CurrentUser& user = SignedInUser();
+  if (!stored || settled) return user.Forget(account.uid);
+  user.Owe(account.uid, {stored->gender, stored->outfitJson});
 }
 
 }  // namespace corvane

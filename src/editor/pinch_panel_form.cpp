@@ -96,7 +96,7 @@ void PinchPanelForm::Subscribe() {
   }
   listen(editor.Cashier().earlierPurchaseSettled, &PinchPanelForm::OnEarlierPurchaseSettled);
   listen(editor.Uploader().earlierSaveEnded, &PinchPanelForm::OnSaveEnded);
-  listen(editor.Uploader().repostAnswered, &PinchPanelForm::Reconcile);
+  listen(editor.Uploader().recordAnswered, &PinchPanelForm::Reconcile);
   subscriptions_.push_back(GameEntry::Event().Subscribe(this, &PinchPanelForm::OnPartFailed));
   ConfigSexPanelCallback();
   historyScrollList->clickAction = WhileAlive(&PinchPanelForm::OnHistorySelected);
@@ -124,9 +124,11 @@ void PinchPanelForm::LoadedData(const std::shared_ptr<ShopPanelResponse>& data) 
     preload->CloseUIForm();
   }
   const CurrentUser& user = SignedInUser();
-  // A save from an earlier visit that has ended meanwhile may be newer than the catalogue.
+  // A save from an earlier visit that has ended meanwhile may be newer than the catalogue, and
+  // the back-end may hold an older record than the save owed to the user.
   const std::string basic = data->basic ? data->basic->GetWearingData() : "";
-  const auto stored = UserWearingData::FromJson(savedBackground_ != 0 ? user.UserWearing : basic);
+  const bool cached = savedBackground_ != 0 || user.Owed();
+  const auto stored = UserWearingData::FromJson(cached ? user.UserWearing : basic);
   const auto outfit = PinchModelBase::OrDefault(stored, user.gender(), false, user.countryCode);
   if (!stored && user.UserWearing.empty()) storedGender_ = std::nullopt;
   if (Source() == PinchSource::NightClub) {

@@ -1,13 +1,15 @@
 // A seeded random walk through the editor, with replies delayed, reordered and failed, that holds
 // every request against the editor's promises. In some visits every answer about the custom
 // colour's price fails or names no price, some outfit records stall for over half a minute, to be
-// answered after a newer save, and one is never answered at all. The back-end reports the records
-// that it stores in the order in which it stores them. CORVANE_WALKS sets the number of seeds.
+// answered after a newer save, one is never answered at all, and the answers to others are lost.
+// The back-end stores records in one order and answers them in another. CORVANE_WALKS sets the
+// number of seeds.
 
 #include <array>
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <set>
 
 #include "editor/pinch_panel_form.h"
 #include "engine/core/services.h"
@@ -41,7 +43,8 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
     bool fails = false;
     bool priceless = false;                    ///< A price look-up whose answer names no price.
     std::optional<devhost::Reply> reply = {};  ///< Once the back-end has dealt with it.
-    int stored = 0;  ///< Its place among the records that the back-end has stored, from 1.
+    int stored = 0;           ///< Its place among the records that the back-end has stored, from 1.
+    std::string record = {};  ///< Of an outfit record.
   };
   /// What the answers to the custom colour's price say in a visit.
   enum LookUps { kPrices, kFailures, kNoPrices };
@@ -84,19 +87,39 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
   void AnswerAll() {
     // A record that has to be posted again may wait a while after a failure.
     do {
-      for (Rest(); !pending_.empty(); Rest()) Advance(FirstInOrder(), /*mayFail=*/false);
+      for (Rest(); !pending_.empty(); Rest()) Advance(0, /*mayFail=*/false);
       StepSeconds(kStall);
     } while (!pending_.empty());
   }
 
-  /// The outfit that the newest record reported stored holds; null when none was.
-  Json NewestStored() const { return newestStored_.empty() ? Json() : OutfitOf(newestStored_); }
+  /// The newest save's record, of those posted whose first post has not failed; empty when none.
+  std::string NewestPosted() const {
+    std::string newest;
+    int newestSave = 0;
+    for (const auto& [record, save] : saveOf_) {
+      if (save <= newestSave || failed_.contains(record)) continue;
+      newest = record;
+      newestSave = save;
+    }
+    return newest;
+  }
+  /// Whether no client could tell what the back-end holds: the record that it stored last is not
+  /// the newest save's, and its answer was lost.
+  bool IsUncatchable() const { return lastStoredLost_ && lastStored_ != NewestPosted(); }
 
   /// Tries of the unlock while no price showed, by what the visit's look-ups said.
   std::array<int, 3> unlocksWithoutPrice{};
   int stallsOutlived = 0;      ///< Stalled records answered after a newer save.
+  int answeredOutOfOrder = 0;  ///< Records answered before one that the back-end stored earlier.
+  int lostAnswers = 0;         ///< Records stored whose answers were lost.
   bool abandoned = false;      ///< Whether an outfit record is left unanswered for good.
   int postedAfterAbandon = 0;  ///< New outfit records posted after that one.
+
+  static Json OutfitOf(const std::string& record) {
+    const Json fields = ParseJson(record);
+    return ParseJson(
+        *DecodeBase64(fields[fields["lastCfg"].get<std::string>()].get<std::string>()));
+  }
 
  private:
   size_t Below(size_t limit) { return random_() % limit; }
@@ -147,7 +170,6 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
     for (size_t i = 0; i < pending_.size(); ++i) {
       const Pending& pending = pending_[i];
       const double waited = Now() - pending.sentAt;
-      if (!IsInOrder(pending)) continue;
       if (!pending.stalls || (waited > kStall && IsOutlived(pending)) || waited > 10 * kStall)
         ready.push_back(i);
     }
@@ -160,10 +182,9 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
       return other.stored && other.stored < pending.stored;
     });
   }
-  /// The oldest request whose answer may come now.
-  size_t FirstInOrder() const {
-    return std::ranges::find_if(pending_, [this](const Pending& p) { return IsInOrder(p); }) -
-           pending_.begin();
+  /// Whether a record has been stored and its answer has yet to come.
+  bool IsAnyAnswerDue() const {
+    return std::ranges::any_of(pending_, [](const Pending& pending) { return pending.stored; });
   }
 
   /// Whether a newer save has begun, and none of its requests is pending.
@@ -187,14 +208,40 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
           pending.fails || (mayFail && Below(6) == 0 && !request.api.ends_with("userConfigs"));
       pending.reply = fails ? devhost::Reply{503, ""} : backend().Answer(request.api, request.json);
       if (pending.priceless && !fails) pending.reply = WithoutPrice(*pending.reply);
-      if (!fails && request.api.ends_with("setConfigs")) pending.stored = ++stores_;
       if (pending.stalls) stallsOutlived += IsOutlived(pending);
-      if (Below(3) == 0 || !IsInOrder(pending)) return;
+      if (!pending.record.empty() && !fails) {
+        pending.stored = ++stores_;
+        lastStored_ = pending.record;
+        lastStoredLost_ = false;
+        if (mayFail && Below(5) == 0) return Lose(index);
+      }
+      // Records wait for their answers more often, so that two may wait at once.
+      if (Below(pending.record.empty() ? 3 : 2) == 0) return;
     }
-    if (pending.stored) ReportStored(ParseJson(request.json)["content"]);
+    if (!pending.record.empty()) NoteAnswer(pending);
     host().Answer(request.trans, *pending.reply);
     pending_.erase(pending_.begin() + static_cast<ptrdiff_t>(index));
     Step();
+  }
+
+  void Lose(size_t index) {
+    ++lostAnswers;
+    lastStoredLost_ = true;
+    pending_.erase(pending_.begin() + static_cast<ptrdiff_t>(index));
+  }
+
+  /// The module is about to hear of the record. Its first post alone failing ends its save.
+  void NoteAnswer(const Pending& answered) {
+    answeredOutOfOrder += !IsInOrder(answered);
+    const std::string& record = answered.record;
+    if (answered.stored) {
+      succeeded_.insert(record);
+      return;
+    }
+    const bool others = std::ranges::any_of(pending_, [&](const Pending& other) {
+      return &other != &answered && other.record == record;
+    });
+    if (posts_[record] == 1 && !others && !succeeded_.contains(record)) failed_.insert(record);
   }
 
   /// No price, or a negative one.
@@ -208,20 +255,6 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
       data["price"] = -data.value("price", 1);
     }
     return {reply.code, WriteJson(body)};
-  }
-
-  /// The module is about to hear that the record is stored.
-  void ReportStored(const std::string& record) {
-    const int save = saveOf_.at(record);
-    if (save < newestStoredSave_) return;
-    newestStoredSave_ = save;
-    newestStored_ = record;
-  }
-
-  static Json OutfitOf(const std::string& record) {
-    const Json fields = ParseJson(record);
-    return ParseJson(
-        *DecodeBase64(fields[fields["lastCfg"].get<std::string>()].get<std::string>()));
   }
 
   void TapSomething() {
@@ -292,20 +325,22 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
           << "the offer has not shown the price that is charged";
     }
     if (request.api == "uploadImage") pictured_ = {Avatar()->Character->Gender, Shown()};
-    if (request.api.ends_with("setConfigs") && !CheckRecord(parameters["content"])) return;
+    const bool isRecord = request.api.ends_with("setConfigs");
+    if (isRecord && !CheckRecord(parameters["content"])) return;
     pending_.push_back({request, ++requests_, Now()});
+    if (isRecord) pending_.back().record = parameters["content"];
     pending_.back().stalls = request.api.ends_with("setConfigs") && Below(2) == 0;
     pending_.back().fails = lookUps_ == kFailures && request.api.ends_with("magic_cube");
     pending_.back().priceless = lookUps_ == kNoPrices && request.api.ends_with("magic_cube");
     if (request.api == "uploadImage") latestUpload_ = requests_;
   }
 
-  /// A record shows what the latest picture showed, or else is one reported stored, posted again.
+  /// A record shows what the latest picture showed, or else is the newest save's, posted again.
   /// Gives false for the one record that is left unanswered.
   bool CheckRecord(const std::string& record) {
+    ++posts_[record];
     if (saveOf_.contains(record)) {
-      EXPECT_FALSE(newestStored_.empty());
-      EXPECT_EQ(record, newestStored_) << "only the newest record stored goes again";
+      EXPECT_EQ(record, NewestPosted()) << "only the newest save's record goes again";
       return true;
     }
     saveOf_[record] = latestUpload_;
@@ -346,6 +381,8 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
   void CheckCaption() {
     // Until the catalogue and the replies to the saves are in, the module cannot know better.
     if (IsPending("Configs") || !Avatar() || !Avatar()->IsSettled() || !Shows("Card")) return;
+    // Nor while a record that it has stored may still displace the newest, unbeknown to it.
+    if (IsAnyAnswerDue() || IsUncatchable()) return;
     if (Shows("SaveButton") && Caption() == "Saved") {
       EXPECT_FALSE(SavedOutfit().empty());
       EXPECT_EQ(Shown(), Stored());
@@ -359,8 +396,11 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
   LookUps lookUps_ = kPrices;  // In this visit.
   int stores_ = 0;
   std::map<std::string, int> saveOf_;  // Each record posted, with its picture's request.
-  int newestStoredSave_ = 0;
-  std::string newestStored_;  // The newest of the records reported stored.
+  std::map<std::string, int> posts_;   // How often each record has been posted.
+  std::set<std::string> succeeded_;    // Records that the module has heard are stored.
+  std::set<std::string> failed_;       // Records whose first post alone failed.
+  std::string lastStored_;             // The record that the back-end has stored last.
+  bool lastStoredLost_ = false;        // Whether its answer was lost.
   struct {
     std::string button;
     std::string caption;
@@ -374,7 +414,8 @@ TEST_P(EditorWalk, KeepsThePromises) {
   // A walk goes on, up to three times as far, until it has met the rare cases.
   const auto goesOn = [&](int move) {
     const bool rareMet = unlocksWithoutPrice[kFailures] > 0 && unlocksWithoutPrice[kNoPrices] > 0 &&
-                         stallsOutlived > 0 && postedAfterAbandon > 0;
+                         stallsOutlived > 0 && postedAfterAbandon > 0 && answeredOutOfOrder > 0 &&
+                         lostAnswers > 0;
     return move < kMoves || (move < 3 * kMoves && !rareMet);
   };
   for (int move = 0; goesOn(move) && !HasFailure(); ++move) {
@@ -395,9 +436,14 @@ TEST_P(EditorWalk, KeepsThePromises) {
     EXPECT_GT(unlocksWithoutPrice[kNoPrices], 0) << "no unlock after look-ups without a price";
     EXPECT_GT(stallsOutlived, 0) << "no stalled record was answered after a newer save";
     EXPECT_GT(postedAfterAbandon, 0) << "nothing was saved after the record left unanswered";
+    EXPECT_GT(answeredOutOfOrder, 0) << "no record was answered out of the order of the stores";
+    EXPECT_GT(lostAnswers, 0) << "no answer was lost";
   }
-  if (!NewestStored().is_null()) {
-    EXPECT_EQ(SavedOutfit(), NewestStored()) << "the stored outfit is not the newest one saved";
+  // No client can tell what the back-end holds when the last record stored went unanswered.
+  if (IsUncatchable()) return;
+  if (!NewestPosted().empty()) {
+    EXPECT_EQ(SavedOutfit(), OutfitOf(NewestPosted()))
+        << "the stored outfit is not the newest one saved";
   }
   if (!SavedOutfit().empty()) {
     EXPECT_EQ(ParseJson(SignedInUser().UserWearing), SavedOutfit());

@@ -47,6 +47,12 @@ void StoredText::Set(std::string value) {
   value_ = std::move(value);
 }
 
+void CurrentUser::setUid(std::string value) {
+  if (value == uid()) return;
+  uid_.Set(std::move(value));
+  uidChanged();
+}
+
 UserGender CurrentUser::gender() const {
   if (gender_ == UserGender::Undefine) {
     gender_ = static_cast<UserGender>(Preferences().GetInt(KeyOf("_gender")));
@@ -80,6 +86,16 @@ void CurrentUser::EndRefresh(UserGender gender, std::string outfitJson) {
   refresh_.reset();
   setGender(gender);
   UserWearing = std::move(outfitJson);
+}
+
+void CurrentUser::EndRefreshWithStored(UserGender gender, std::string outfitJson) {
+  if (const OwedOutfit* owed = Owed()) return EndRefresh(owed->gender, owed->outfitJson);
+  EndRefresh(gender, std::move(outfitJson));
+}
+
+const CurrentUser::OwedOutfit* CurrentUser::Owed() const {
+  const auto owed = owed_.find(uid());
+  return owed == owed_.end() ? nullptr : &owed->second;
 }
 
 UserAccount& UserAccount::ShareInstence() { return Service<UserAccount>(); }

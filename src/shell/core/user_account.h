@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +40,8 @@ class CurrentUser {
   static constexpr std::string_view kUserDataSavePreKey = "kUser";
 
   const std::string& uid() const { return uid_.Get(); }
-  void setUid(std::string value) { uid_.Set(std::move(value)); }
+  /// Raises `uidChanged` when the user is another.
+  void setUid(std::string value);
   const std::string& nickname() const { return nickName_.Get(); }
   void setNickname(std::string value) { nickName_.Set(std::move(value)); }
   const std::string& avatar() const { return avatar_.Get(); }
@@ -67,13 +69,28 @@ class CurrentUser {
   /// begins or the user is cleared: the reply then no longer counts.
   Scope::Token BeginRefresh();
   void EndRefresh(UserGender gender, std::string outfitJson);
+  /// Ends a refresh with what the back-end says it holds, unless an outfit is owed to the user.
+  void EndRefreshWithStored(UserGender gender, std::string outfitJson);
   bool IsRefreshing() const { return refresh_.has_value(); }
+
+  /// A saved outfit that the back-end may not hold yet, or may hold no longer, since an older
+  /// record may have been stored after it. Until it is forgotten, it stands for what the back-end
+  /// says of that user. Kept by uid, for the run, across sign-outs.
+  struct OwedOutfit {
+    UserGender gender;
+    std::string outfitJson;
+  };
+  void Owe(const std::string& uid, OwedOutfit outfit) { owed_.insert_or_assign(uid, outfit); }
+  void Forget(const std::string& uid) { owed_.erase(uid); }
+  /// Of the signed-in user; null when nothing is owed.
+  const OwedOutfit* Owed() const;
 
   std::string birthday;
   std::string countryCode;
   std::string UserWearing;  ///< The cached outfit JSON; empty when there is none.
   /// Raised with a new balance while `coinNumber()` still gives the old one.
   Signal<int> coinChangedAction;
+  Signal<> uidChanged;
 
  private:
   StoredText uid_{"_uid"};
@@ -85,6 +102,7 @@ class CurrentUser {
   mutable UserGender gender_ = UserGender::Undefine;
   int coinNumber_ = 0;
   std::optional<Scope> refresh_;
+  std::map<std::string, OwedOutfit, std::less<>> owed_;
 };
 
 /// The signed-in user and the times of the login. Main thread only.

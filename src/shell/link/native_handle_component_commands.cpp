@@ -143,7 +143,8 @@ void NativeHandleComponent::RefreshUserInfo() {
                            const std::optional<WebError>& /*error*/) {
     if (refresh.expired()) return;
     const WearingData& stored = record ? *record : WearingData();
-    SignedInUser().EndRefresh(stored.GetGender(UserGender::Famale), stored.GetWearingData());
+    SignedInUser().EndRefreshWithStored(stored.GetGender(UserGender::Famale),
+                                        stored.GetWearingData());
   };
   const std::string& uid = SignedInUser().uid();
   MetaLog::Log(uid);
