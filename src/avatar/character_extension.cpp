@@ -62,12 +62,19 @@ void ShowMyCharacter(const MainShowData& request, Handle handle, OutfitCallback 
 
 void ShowOtherByID(const OtherShowData& request, Handle handle, OutfitRecordCallback callback) {
   PlaceHandle(handle, request);
+  // The signed-in user wears the base and the defaults of their own area wherever they are shown,
+  // so in their own space the owner looks like the visitor beside them, whatever area the request
+  // names. Another user's record names no area: they are dressed over the base of none, and the
+  // request's area only picks their defaults.
+  const bool isMe = request.Uid == SignedInUser().uid();
+  const std::string countryCode = isMe ? SignedInUser().countryCode : request.countryCode;
   PinchModelBase::LoadUserDataById(
-      request.Uid, request.useBSModel, request.countryCode,
+      request.Uid, request.useBSModel, countryCode,
       [=](UserGender gender, const Outfit& outfit, const std::shared_ptr<WearingData>& record) {
         if (Abandoned(request)) return;
         if (callback) callback(outfit, record);
         const auto data = MakeSingleData(request, request.Uid, gender, outfit, handle);
+        if (isMe) data->countryCode = countryCode;
         data->ShowName = request.ShowName;
         data->ClickAble = request.ClickAble;
         data->NeedCollider = request.NeedCollider;

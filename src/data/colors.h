@@ -29,8 +29,10 @@ struct PanelColorData {
 };
 
 struct BuyCustomColorResult {
-  int is_show = 0;           ///< Non-zero when the custom colour is unlocked already.
-  std::optional<int> price;  ///< In coins; absent when the reply names none.
+  int is_show = 0;  ///< Non-zero when the custom colour is unlocked already.
+  /// In coins; absent when the reply names none, or one that does not read as a number ("" or
+  /// "abc"), which leaves the rest of the reply standing.
+  Lenient<int> price;
 
   /// None when the reply names no price, or a negative one: the back-end would charge its own.
   std::optional<int> KnownPrice() const { return price && *price >= 0 ? price : std::nullopt; }

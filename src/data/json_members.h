@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 /// Inside a record: names the fields that are exchanged as JSON members of the same names, in the
@@ -15,6 +16,15 @@
   }
 
 namespace corvane {
+
+/// An optional member that a back-end may fill with what does not read as a `T`, such as "" for a
+/// number that it does not know. Such a value leaves the member absent, and the rest of the record
+/// still counts. Written like any optional.
+template <class T>
+struct Lenient : std::optional<T> {
+  using std::optional<T>::optional;
+  using std::optional<T>::operator=;
+};
 
 /// Calls `visit(name, field)` for each field; `names` lists them as "a, b, c".
 template <class Visitor, class... Fields>

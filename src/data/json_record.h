@@ -8,13 +8,19 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/json_members.h"
 #include "engine/core/error.h"
 #include "engine/core/json.h"
 
 // Reads and writes records that list their members with CORVANE_JSON_MEMBERS. A member that is
 // missing or null keeps its default, an unknown one is ignored, and a list drops its nulls. A value
-// of the wrong kind throws an `Error` that names the member.
+// of the wrong kind throws an `Error` that names the member, except in a `Lenient` member.
 namespace corvane {
+
+template <class T>
+inline constexpr bool kIsLenient = false;
+template <class T>
+inline constexpr bool kIsLenient<Lenient<T>> = true;
 
 template <class T>
 concept JsonRecord = requires {
@@ -66,6 +72,12 @@ void ReadJson(const Json& json, T& value) {
   } else if constexpr (requires { typename T::element_type; }) {
     value = std::make_shared<typename T::element_type>();
     ReadJson(json, *value);
+  } else if constexpr (kIsLenient<T>) {
+    try {
+      ReadJson(json, value.emplace());
+    } catch (const Error&) {
+      value.reset();
+    }
   } else {
     ReadJson(json, value.emplace());
   }

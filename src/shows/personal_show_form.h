@@ -16,7 +16,9 @@ class MainCamera;
 struct PersonalShowFormData : UserData::Record {
   std::string uid;
   UserGender gender = UserGender::Unkonw;  ///< Carried only.
-  std::string countryCode;                 ///< Picks the default outfit.
+  /// Picks another user's default outfit. The signed-in user's own space is dressed for the
+  /// signed-in user's area.
+  std::string countryCode;
 };
 
 /// Shows a user's avatar before their background. In photo mode the signed-in user's avatar poses

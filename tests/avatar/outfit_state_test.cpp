@@ -140,7 +140,21 @@ TEST_F(OutfitStateTest, AFailedFetchShowsTheDefaultManAndALateOneNobody) {
 
 class StoredOutfitTest : public AvatarTest {
  protected:
-  static constexpr int kManTop = 10103002, kManBottom = 10104001, kManDress = 10108002;
+  static constexpr int kManTop = 10103002, kManBottom = 10104001, kManDress = 10108002,
+                       kManBaseTop = 10103001, kManHair = 10102002, kAbaya = 20108001,
+                       kThobe = 10108001;
+
+  /// A base of an area, and the clothes that it puts on.
+  struct Base {
+    const char* countryCode;
+    std::set<int> hers, his;
+
+    const std::set<int>& Clothes(UserGender gender) const {
+      return gender == UserGender::Male ? his : hers;
+    }
+  };
+  inline static const Base kUSBase{"US", {kTop, kBottom}, {kManBaseTop, kManBottom}},
+      kMEBase{"SA", {kAbaya}, {kThobe}};
 
   /// Makes that outfit the user's newest.
   void Store(const char* uid, UserGender gender, const std::vector<Item>& items) {
@@ -214,8 +228,7 @@ TEST_F(StoredOutfitTest, ATopStoredAfterADressIsShownWithTheBaseBottomInEverySce
 }
 
 TEST_F(StoredOutfitTest, AnOutfitWithoutClothesWearsTheClothesOfItsAreasBaseInEveryScene) {
-  constexpr int kAbaya = 20108001, kManHair = 10102002, kManTop = 10103001, kManShoes = 10106002,
-                kThobe = 10108001, kStrapShoes = 20106002;
+  constexpr int kManShoes = 10106002, kStrapShoes = 20106002;
   const struct {
     const char* what;
     std::vector<int> hers, his;
@@ -226,12 +239,9 @@ TEST_F(StoredOutfitTest, AnOutfitWithoutClothesWearsTheClothesOfItsAreasBaseInEv
       {"hair and shoes", {kOtherHair, kStrapShoes}, {kManHair, kManShoes}, true},
       {"nothing", {}, {}, true},
       {"a dress no longer in the table", {20108099}, {10108099}, false},
-      {"the other gender's top", {kManTop}, {kTop}, false},
+      {"the other gender's top", {kManBaseTop}, {kTop}, false},
   };
-  const struct Base {
-    const char* countryCode;
-    std::set<int> hers, his;  ///< The clothes that it puts on.
-  } bases[] = {{"US", {kTop, kBottom}, {kManTop, kManBottom}}, {"SA", {kAbaya}, {kThobe}}};
+  const Base bases[] = {kUSBase, kMEBase};
 
   Start();
   for (const Base& base : bases) {
@@ -241,9 +251,9 @@ TEST_F(StoredOutfitTest, AnOutfitWithoutClothesWearsTheClothesOfItsAreasBaseInEv
       const auto expectDressed = [&](const CharacterBase& avatar, UserGender gender,
                                      const Base& itsBase, std::string_view scene,
                                      bool isStored = true) {
-        const bool male = gender == UserGender::Male;
-        EXPECT_EQ(Clothes(avatar), male ? itsBase.his : itsBase.hers) << scene;
+        EXPECT_EQ(Clothes(avatar), itsBase.Clothes(gender)) << scene;
         if (!isStored || !outfit.isWorn) return;
+        const bool male = gender == UserGender::Male;
         EXPECT_THAT(Worn(avatar), IsSupersetOf(male ? outfit.his : outfit.hers)) << scene;
       };
       for (const auto& [me, other] : {std::pair{"1001", "1002"}, std::pair{"1002", "1001"}}) {
@@ -273,6 +283,47 @@ TEST_F(StoredOutfitTest, AnOutfitWithoutClothesWearsTheClothesOfItsAreasBaseInEv
           // The other gender's avatar wears the default outfit.
           const UserGender gender = avatar->Character->Gender;
           expectDressed(*avatar, gender, base, "editor", gender == SignedInUser().gender());
+        }
+      }
+    }
+  }
+}
+
+// In their own space the user stands beside themselves, so both are dressed for the signed-in
+// user's area, whatever area the host's message names for the space, or when it names none.
+TEST_F(StoredOutfitTest, TheOwnSpaceDressesItsOwnerForTheSignedInUsersArea) {
+  const struct {
+    const char* uid;
+    UserGender gender;
+    std::optional<std::vector<int>> stored;  ///< None when the user has never saved.
+  } users[] = {{"1001", UserGender::Famale, {{kOtherHair}}},
+               {"1002", UserGender::Male, {{kManHair}}},
+               {"1002", UserGender::Male, {{}}},
+               {"1003", UserGender::Famale, std::nullopt}};
+  const std::optional<std::string> namedAreas[] = {std::nullopt, "US", "SA"};
+
+  Start();
+  for (const auto& [uid, gender, stored] : users) {
+    if (stored) Store(uid, gender, {stored->begin(), stored->end()});
+    for (const Base& base : {kUSBase, kMEBase}) {
+      for (const auto& namedArea : namedAreas) {
+        SCOPED_TRACE(fmt::format(
+            "{} from {}, {}, the message names {}", uid, base.countryCode,
+            stored ? fmt::format("{} items saved", stored->size()) : "nothing ever saved",
+            namedArea.value_or("no area")));
+        Send(devhost::UserMessage(SampleUser(uid), 3, base.countryCode));
+        Json message = devhost::ShowMessage(SampleUser(uid));
+        if (namedArea) message["countryCode"] = *namedArea;
+        Enter(message, "ProcedurePersonalShow");
+        const auto pair = DressedAvatars<CharacterSingle>("both avatars of the own space", 2);
+        ASSERT_EQ(pair.size(), 2u);
+        EXPECT_EQ(Worn(*pair[0]), Worn(*pair[1]));
+        for (const CharacterSingle* avatar : pair) {
+          EXPECT_EQ(avatar->EntityData->Gender, gender);
+          EXPECT_EQ(Clothes(*avatar), base.Clothes(gender));
+          if (stored) {
+            EXPECT_THAT(Worn(*avatar), IsSupersetOf(*stored));
+          }
         }
       }
     }

@@ -134,7 +134,6 @@ TEST_F(EditorPromises, TheCustomColorIsSoldOnlyAtThePriceShown) {
 // charge its own. A price in text reads as a number, as everywhere in the records.
 TEST_F(EditorPromises, TheCustomColorIsNotSoldAtAnUnknownPrice) {
   Tolerate("names no price");
-  Tolerate("BuyCustomColorResult parse error");
   // The custom colour's offer, after the first look-up has had that reply.
   const auto showOffer = [&](const Json& reply) {
     host().Hold({"magic_cube"});
@@ -171,6 +170,30 @@ TEST_F(EditorPromises, TheCustomColorIsNotSoldAtAnUnknownPrice) {
     showOffer(offer);
     EXPECT_EQ(Find("UnlockPrice").text, shown);
   }
+}
+
+// A price that does not read as a number leaves only the price unknown: the reply still says
+// whether the custom colour is unlocked, and an unlocked one opens its picker.
+TEST_F(EditorPromises, AnUnreadablePriceDoesNotHideThatTheCustomColorIsUnlocked) {
+  Tolerate("names no price");
+  for (const char* price : {"", "abc"}) {
+    for (const int isShow : {1, 0}) {
+      SCOPED_TRACE(fmt::format("is_show {}, price \"{}\"", isShow, price));
+      host().Hold({"magic_cube"});
+      Open();
+      ReplyWith("magic_cube", {{"is_show", isShow}, {"price", price}});
+      OpenHairColors();
+      PressCard(0);
+      EXPECT_EQ(Shows("HueSlider"), isShow != 0);
+      EXPECT_EQ(Shows("UnlockButton"), isShow == 0);
+      EXPECT_FALSE(Shows("UnlockPrice"));
+      if (isShow == 0) PressAndWait("UnlockButton");
+      EXPECT_THAT(Requests("open_diy_color_card"), IsEmpty());
+      host().Hold({});
+      while (!host().Held().empty()) Release("magic_cube");
+    }
+  }
+  EXPECT_EQ(SignedInUser().coinNumber(), 1000);
 }
 
 TEST_F(EditorPromises, APricedBuffIsListedOnceAndUsedEvenWithoutItsTime) {
