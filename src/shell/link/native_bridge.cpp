@@ -1,19 +1,16 @@
 #include "shell/link/native_bridge.h"
 
-#include <random>
 #include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/services.h"
 #include "shell/core/loom.h"
-#include "shell/core/meta_common.h"
 
 namespace corvane::NativeBridge {
 namespace {
 
 struct Connection {
   HostTransport* transport = nullptr;
-  std::minstd_rand random{std::random_device()()};
 };
 
 HostTransport& Transport() {
@@ -51,8 +48,9 @@ void SendReportToNative(int type, std::string_view jsonString) {
 }
 
 std::string NewTransactionId(int low, int high) {
-  const int draw = std::uniform_int_distribution(low, high)(Service<Connection>().random);
-  return MetaCommon::GetMilliseTimeStamp() + std::to_string(draw);
+  IdSource& source = Service<IdSource>();
+  const int draw = std::uniform_int_distribution(low, high)(source.random);
+  return source.clock() + std::to_string(draw);
 }
 
 }  // namespace corvane::NativeBridge

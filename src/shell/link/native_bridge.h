@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <random>
 #include <string>
 #include <string_view>
 
+#include "shell/core/meta_common.h"
 #include "shell/link/host_transport.h"
 
 /// Everything that the module exchanges with its host passes through here. Main thread only.
@@ -24,6 +27,14 @@ void SendMessageToNative(std::string_view param, std::string_view trans,
 bool SendRequestToNative(std::string_view param, std::string_view api, std::string_view trans,
                          OnResponseCallBack resultHandler);
 void SendReportToNative(int type, std::string_view jsonString);
+
+/// Where transaction ids come from, a service: a clock that reads the Unix time in milliseconds as
+/// decimal text, and a random generator. A test hands in a clock of its own and seeds the
+/// generator.
+struct IdSource {
+  std::function<std::string()> clock = &MetaCommon::GetMilliseTimeStamp;
+  std::minstd_rand random{std::random_device()()};
+};
 
 /// A transaction id: the Unix time in milliseconds, followed by a random number from `low` to
 /// `high`.
