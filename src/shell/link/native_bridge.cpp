@@ -48,9 +48,20 @@ void SendReportToNative(int type, std::string_view jsonString) {
 }
 
 std::string NewTransactionId(int low, int high) {
+  return *FreeTransactionId(low, high, [](const std::string&) { return true; });
+}
+
+std::optional<std::string> FreeTransactionId(
+    int low, int high, const std::function<bool(const std::string&)>& isFree) {
   IdSource& source = Service<IdSource>();
+  const std::string milliseconds = source.clock();
+  const int count = high - low + 1;
   const int draw = std::uniform_int_distribution(low, high)(source.random);
-  return source.clock() + std::to_string(draw);
+  for (int step = 0; step < count; ++step) {
+    std::string trans = milliseconds + std::to_string(low + (draw - low + step) % count);
+    if (isFree(trans)) return trans;
+  }
+  return std::nullopt;
 }
 
 }  // namespace corvane::NativeBridge

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -39,6 +40,11 @@ struct IdSource {
 /// A transaction id: the Unix time in milliseconds, followed by a random number from `low` to
 /// `high`.
 std::string NewTransactionId(int low = 0, int high = 999);
+
+/// The same, but the first id that `isFree` accepts, trying the numbers from the random one on,
+/// past `high` to `low`, under one reading of the clock; none when it accepts none of them.
+std::optional<std::string> FreeTransactionId(int low, int high,
+                                             const std::function<bool(const std::string&)>& isFree);
 
 /// The zero-terminated text at `pointer`; empty for null.
 inline std::string IntPtrToString(const char* pointer) { return pointer ? pointer : ""; }
