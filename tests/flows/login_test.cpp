@@ -232,6 +232,57 @@ TEST_F(LoginTest, AFailedSignInLogsItsStatusAndTheLengthOfItsBodyButNothingOfThe
   EXPECT_THAT(leaks, testing::IsEmpty());
 }
 
+// The account service names the user, and the log says whom it signed in: what the name holds
+// stays on that line, in the file and on the console, and every line of the file starts with its
+// time.
+TEST_F(LoginTest, AnAccountReplyCannotAddALineToTheLog) {
+  EnterPhone(devhost::Backend::kSamplePhone);
+  const std::string forged = "2025-01-01 00:00:00[ERROR]forged";
+  const std::string uid =
+      "1001\n" + forged + "\r\n\x1b[1A\u2028" + forged + "\xc2\x85" + forged + "\u2029\t مرحبا 👋";
+  const Json user = {{"uid_str", uid}, {"nickname", "Robin"}, {"gender", 2}, {"avatar", ""}};
+  backend().OverrideWeb(devhost::Reply{
+      200,
+      WriteJson({{"ret", 1}, {"data", {{"access_token", "t"}, {"extra", {{"data", user}}}}}})});
+  host().Hold({"voicelogin"});
+  SignIn(kPassword);
+  AwaitHeld("voicelogin");
+  backend().OverrideWeb(std::nullopt);
+
+  const std::string line = fmt::format(
+      "[LOG]userLogin success1{}1001\\n{}\\r\\n\\x1b[1A\\u2028{}\\u0085{}\\u2029\\t مرحبا 👋",
+      devhost::Backend::kSamplePhone, forged, forged, forged);
+  std::vector<std::string> logged;
+  for (const auto& file :
+       std::filesystem::directory_iterator(GameEntry::PersistentDataPath() / "CorvaneLog")) {
+    const std::string text(AsText(ReadFile(file)));
+    ASSERT_TRUE(text.ends_with('\n'));
+    for (const std::string_view part :
+         Split(std::string_view(text).substr(0, text.size() - 1), '\n')) {
+      logged.emplace_back(part);
+      EXPECT_THAT(
+          logged.back().substr(0, 20),
+          testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\["));
+    }
+  }
+  const auto naming = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines) {
+      if (Contains(line, "forged")) found.push_back(line);
+    }
+    return found;
+  };
+  ASSERT_EQ(naming(logged).size(), 1u);
+  EXPECT_EQ(naming(logged)[0].substr(19), line);
+  EXPECT_THAT(naming(console), testing::ElementsAre(line));
+  for (const std::vector<std::string>* lines : {&logged, &console}) {
+    for (const std::string& each : *lines) {
+      for (const char* lineBreak : {"\n", "\r", "\v", "\f", "\xc2\x85", "\u2028", "\u2029"})
+        EXPECT_FALSE(Contains(each, lineBreak)) << Excerpt(each);
+    }
+  }
+}
+
 TEST_F(LoginTest, AProfileWithoutAGenderLeadsToTheProfilePages) {
   EnterPhone(devhost::Backend::kSamplePhone);
   host().Hold({"getprofile"});

@@ -4,11 +4,13 @@
 #include <exception>
 
 #include "engine/core/services.h"
+#include "engine/core/text.h"
 
 namespace corvane {
 
 void Console::Write(LogType type, std::string_view text, std::string_view stackTrace) {
-  if (sink) sink(type, text);
+  // One call, one line, whatever the text holds; the handlers of the event get it as it is.
+  if (sink) sink(type, OneLine(text));
   if (raising_) return;
   raising_ = true;
   logMessage(text, stackTrace, type);
@@ -19,7 +21,14 @@ void Console::WriteToStandardError(LogType type, std::string_view text) {
   const char* prefix = type == LogType::Log       ? ""
                        : type == LogType::Warning ? "warning: "
                                                   : "error: ";
-  std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+  // Also written to when nothing else can be, so it escapes without allocating; the lock keeps
+  // the pieces of one line together.
+  flockfile(stderr);
+  std::fputs(prefix, stderr);
+  WriteOnOneLine(
+      text, [](std::string_view piece) { std::fwrite(piece.data(), 1, piece.size(), stderr); });
+  std::fputc('\n', stderr);
+  funlockfile(stderr);
 }
 
 void WriteToConsole(LogType type, std::string_view text, std::string_view stackTrace) {

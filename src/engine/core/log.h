@@ -16,7 +16,8 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 /// The engine's console, a service. Main thread only.
 class Console {
  public:
-  /// Where the lines end up; standard error unless replaced.
+  /// Where the lines end up, each on one line (see `WriteOnOneLine`); standard error unless
+  /// replaced.
   std::function<void(LogType, std::string_view)> sink = &WriteToStandardError;
 
   /// The log-message event: text, stack trace, type. Lines written by its own handlers reach the

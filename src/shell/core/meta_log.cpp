@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/services.h"
+#include "engine/core/text.h"
 #include "shell/core/game_entry.h"
 
 namespace corvane::MetaLog {
@@ -69,7 +70,9 @@ void Append(std::string_view line) {
 }  // namespace
 
 void Log(std::string_view content, LogType type, bool toFile) {
-  const std::string line = fmt::format("[{}]{}", LevelName(type), content);
+  // Texts of the host and the back-ends are logged too, and none of them may add a line of its
+  // own: the host reads the files line by line, each starting with its time.
+  const std::string line = fmt::format("[{}]{}", LevelName(type), OneLine(content));
   WriteToConsole(type == LogType::Error ? LogType::Error : LogType::Log, line);
   if (toFile && !GameEntry::PersistentDataPath().empty()) Append(line);
 }

@@ -1,6 +1,9 @@
 #include "shell/link/meta_request.h"
 
+#include <deque>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "engine/core/guarded.h"
 #include "engine/core/services.h"
@@ -22,24 +25,59 @@ WebError Logged(WebError error) {
 }  // namespace
 
 struct MetaRequest::PendingTable {
+  /// How many ids of failed sends are kept from being drawn again. An id begins with the
+  /// millisecond of its draw, so only a draw in that same millisecond, or after the clock was set
+  /// back, can repeat one: far fewer sends than this fail within one millisecond.
+  static constexpr size_t kFailedIdCount = 500;
+
   std::map<std::string, Pending> requestCBList;
+  /// The ids of the latest failed sends, oldest first, and the same as a set. The host may still
+  /// answer under one, and that answer must find no request.
+  std::deque<std::string> failedOrder;
+  std::set<std::string> failedIds;
+
+  bool IsFree(const std::string& trans) const {
+    return !requestCBList.contains(trans) && !failedIds.contains(trans);
+  }
+
+  /// The first form of id, else the second, searched from its draw on; none when every id of the
+  /// second form under the clock's reading is taken.
+  std::optional<std::string> NewId() const {
+    const auto isFree = [this](const std::string& trans) { return IsFree(trans); };
+    std::string first = NativeBridge::NewTransactionId();
+    if (IsFree(first)) return first;
+    return NativeBridge::FreeTransactionId(-10000, -1, isFree);
+  }
+
+  void Failed(const std::string& trans) {
+    failedIds.insert(trans);
+    failedOrder.push_back(trans);
+    if (failedOrder.size() <= kFailedIdCount) return;
+    failedIds.erase(failedOrder.front());
+    failedOrder.pop_front();
+  }
 };
 
 void MetaRequest::Send(const Json& queryParam, Pending request) {
-  auto& pending = Service<PendingTable>().requestCBList;
-  std::string trans = NativeBridge::NewTransactionId();
-  while (pending.contains(trans)) trans = NativeBridge::NewTransactionId(-10000, -1);
+  PendingTable& table = Service<PendingTable>();
+  const std::optional<std::string> trans = table.NewId();
   bool sent = false;
-  RunGuarded(request.api, [&] {
-    sent = NativeBridge::SendRequestToNative(WriteJson(queryParam), request.api, trans,
-                                             &OnReceiveResponse);
-  });
+  if (trans) {
+    RunGuarded(request.api, [&] {
+      sent = NativeBridge::SendRequestToNative(WriteJson(queryParam), request.api, *trans,
+                                               &OnReceiveResponse);
+    });
+  } else {
+    MetaLog::Log(fmt::format("No transaction id is free for {}", request.api), LogType::Warning);
+  }
   // Replies pass through the queue, so none can come before this.
   if (sent) {
-    pending.emplace(std::move(trans), std::move(request));
+    table.requestCBList.emplace(*trans, std::move(request));
     return;
   }
-  // Its id never enters the table, so what the host may still answer under it is dropped.
+  // Its id never enters the table and is not drawn again for a while, so what the host may still
+  // answer under it is dropped.
+  if (trans) table.Failed(*trans);
   Loom::QueueOnMainThread(
       [request = std::move(request)] { request.Route(WebError::SendError, "null"); });
 }

@@ -23,7 +23,9 @@ struct BaseResponse {
 /// Relays back-end requests through the host and routes their replies. There is no time-out and no
 /// retry: a request that the host never answers never calls back. One that the host could not take
 /// has failed, and calls back with a `WebError::SendError` in a later step of the main-thread
-/// queue, never from inside the send. Main thread only.
+/// queue, never from inside the send; its id is kept from later requests while it is among the
+/// latest 500 failed ones, so that what the host still answers under it reaches nobody. A request
+/// for which no id is free fails in the same way. Main thread only.
 class MetaRequest {
  public:
   /// `queryParam` is an object of texts, or null for none. The record is read from the reply's

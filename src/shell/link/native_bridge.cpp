@@ -1,19 +1,16 @@
 #include "shell/link/native_bridge.h"
 
-#include <random>
 #include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/services.h"
 #include "shell/core/loom.h"
-#include "shell/core/meta_common.h"
 
 namespace corvane::NativeBridge {
 namespace {
 
 struct Connection {
   HostTransport* transport = nullptr;
-  std::minstd_rand random{std::random_device()()};
 };
 
 HostTransport& Transport() {
@@ -51,8 +48,20 @@ void SendReportToNative(int type, std::string_view jsonString) {
 }
 
 std::string NewTransactionId(int low, int high) {
-  const int draw = std::uniform_int_distribution(low, high)(Service<Connection>().random);
-  return MetaCommon::GetMilliseTimeStamp() + std::to_string(draw);
+  return *FreeTransactionId(low, high, [](const std::string&) { return true; });
+}
+
+std::optional<std::string> FreeTransactionId(
+    int low, int high, const std::function<bool(const std::string&)>& isFree) {
+  IdSource& source = Service<IdSource>();
+  const std::string milliseconds = source.clock();
+  const int count = high - low + 1;
+  const int draw = std::uniform_int_distribution(low, high)(source.random);
+  for (int step = 0; step < count; ++step) {
+    std::string trans = milliseconds + std::to_string(low + (draw - low + step) % count);
+    if (isFree(trans)) return trans;
+  }
+  return std::nullopt;
 }
 
 }  // namespace corvane::NativeBridge

@@ -3,6 +3,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/services.h"
 #include "engine/core/signal.h"
@@ -62,6 +63,27 @@ TEST(ServicesTest, ASecondRunStartsClean) {
     EXPECT_THROW(Services(), Error);
   }
   EXPECT_EQ(FindService<Counter>(), nullptr);
+}
+
+// Lines that do not pass through the module's log, such as the engine's own, are kept to one line
+// as well; the event, from which errors reach the host, gets the text as it is.
+TEST(ConsoleTest, WritesEachTextOnOneLine) {
+  const Services services;
+  Console& console = Service<Console>();
+  std::vector<std::string> written, raised;
+  console.sink = [&](LogType, std::string_view text) { written.emplace_back(text); };
+  const Subscription subscription = console.logMessage.Subscribe(
+      [&](std::string_view text, std::string_view, LogType) { raised.emplace_back(text); });
+  const std::string text = "uid 7\r\n[ERROR]forged\u2028\xc2\x85\x1b";
+  LogError("{}", text);
+  const std::string line = R"(uid 7\r\n[ERROR]forged\u2028\u0085\x1b)";
+  EXPECT_THAT(written, testing::ElementsAre(line));
+  EXPECT_THAT(raised, testing::ElementsAre(text));
+  EXPECT_EQ(OneLine(line), line) << "escaping twice changes nothing";
+
+  testing::internal::CaptureStderr();
+  Console::WriteToStandardError(LogType::Warning, text);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: " + line + "\n");
 }
 
 TEST(ParsingTest, NumbersAreStrict) {

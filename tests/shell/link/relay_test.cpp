@@ -1,7 +1,9 @@
+#include <set>
 #include <thread>
 
 #include "shell/core/user_account.h"
 #include "shell/link/link_test.h"
+#include "shell/link/native_bridge.h"
 #include "shell/link/web_service.h"
 
 namespace corvane {
@@ -63,6 +65,60 @@ TEST_F(RelayTest, ARequestThatTheHostCannotTakeFailsOnceInALaterStep) {
     if (throws) problems.insert(problems.begin(), "the host is broken");
     EXPECT_EQ(TakeProblems(), problems);
   }
+}
+
+// Within one millisecond, and with the draws replayed, the requests after a refused one draw its
+// id first: they go out under others and hear their own answers, and what the host still answers
+// under a refused id reaches nobody.
+TEST_F(RelayTest, TheIdOfARefusedRequestIsNotDrawnAgain) {
+  NativeBridge::IdSource& ids = Service<NativeBridge::IdSource>();
+  ids.clock = [] { return std::string("1700000000000"); };
+  std::vector<std::string> heard;
+  const auto catalogue = [&](const auto& record, const auto& error) {
+    heard.push_back(record ? "catalogue" : fmt::format("catalogue {}", error->errorCode));
+  };
+  host.refuses = true;
+  ids.random.seed(7);
+  service.FetchShopPanel(catalogue);
+  ids.random.seed(7);  // Its first id is the one refused, its second is refused too.
+  service.FetchShopPanel(catalogue);
+  host.refuses = false;
+  ids.random.seed(7);  // Both of its ids are the ones refused.
+  service.FetchShopColor("7", [&](const auto& colours, const auto& error) {
+    heard.push_back(error ? fmt::format("colours {}", error->errorCode)
+                          : fmt::format("colours {}", colours->color_list.size()));
+  });
+  ASSERT_EQ(host.requests.size(), 3u);
+  const std::string refused = host.requests[0].trans, second = host.requests[1].trans;
+  EXPECT_THAT(second, testing::HasSubstr("-")) << "its first id was taken";
+  EXPECT_THAT(host.requests[2].trans, testing::AllOf(testing::Ne(refused), testing::Ne(second)));
+  Step();
+  for (const auto& late : std::span(host.requests).first(2))
+    late.Reply(R"({"data":{"panels":[]}})");
+  host.requests[2].Reply(R"({"data":{"color_list":[{"colorId":5},{"colorId":6}]}})");
+  Step();
+  EXPECT_THAT(heard, ElementsAre("catalogue -102", "catalogue -102", "colours 2"));
+  EXPECT_THAT(TakeProblems(), testing::Each(testing::HasSubstr("getConfigs")));
+}
+
+// With the clock stopped, one millisecond has 11,000 ids. Each request goes out under one that no
+// pending and no refused request holds; once none is left, it fails as a refused one does.
+TEST_F(RelayTest, IdsStayUniqueWhenAMillisecondRunsOutOfThem) {
+  Service<NativeBridge::IdSource>().clock = [] { return std::string("1700000000000"); };
+  constexpr int kCount = 11'100, kRefused = 200;
+  int failures = 0;
+  for (int i = 0; i < kCount; ++i) {
+    host.refuses = i < kRefused;
+    service.FetchShopColor("7",
+                           [&](const auto&, const auto& error) { failures += error.has_value(); });
+  }
+  Step();
+  std::set<std::string> ids;
+  for (const auto& request : host.requests) ids.insert(request.trans);
+  EXPECT_EQ(ids.size(), host.requests.size());
+  EXPECT_LE(ids.size(), 11'000u);
+  EXPECT_EQ(failures, kCount - static_cast<int>(host.requests.size()) + kRefused);
+  EXPECT_THAT(TakeProblems(), testing::Each(testing::HasSubstr("color_card_list")));
 }
 
 TEST_F(RelayTest, AnyUnreadableReplyIsAParseError) {
