@@ -1,8 +1,10 @@
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
 #include "backend/account_service.h"
+#include "backend/web_server.h"
 #include "data/constant.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/text_shaping.h"
@@ -71,12 +73,13 @@ class LoginTest : public FlowTest {
 
   bool ShowsText(std::string_view key) { return Shows(GameEntry::Localized(key)); }
 
-  static TextField& PhoneField() {
+  static TextField& OnScreenField(std::string_view name) {
     for (const WidgetInfo& widget : ListWidgets()) {
-      if (widget.object->name == "PhoneField") return widget.object->Require<TextField>();
+      if (widget.object->name == name) return widget.object->Require<TextField>();
     }
-    throw std::runtime_error("the phone field is not on screen");
+    throw std::runtime_error(fmt::format("the field {} is not on screen", name));
   }
+  static TextField& PhoneField() { return OnScreenField("PhoneField"); }
 
   /// What the empty phone field shows in its place.
   static std::string PhonePlaceholder() {
@@ -230,6 +233,34 @@ TEST_F(LoginTest, AFailedSignInLogsItsStatusAndTheLengthOfItsBodyButNothingOfThe
     }
   }
   EXPECT_THAT(leaks, testing::IsEmpty());
+}
+
+// A keypad types the code key by key, or pastes it whole, or pastes more: each entered code posts
+// one sign-in, with the first four digits in the boxes.
+TEST_F(LoginTest, EachEnteredCodeSignsInOnceAndFillsTheFourBoxes) {
+  EnterPhone(devhost::Backend::kSamplePhone);
+  Fill("PasswordField", kPassword);
+  std::atomic<int> signIns = 0;
+  const devhost::WebServer service([&](const devhost::WebRequest& request) {
+    if (request.path == "/1/cgi/login") ++signIns;
+    return devhost::Reply{200, R"({"ret": 1})"};  // Refused, so that the code panel stays.
+  });
+  Service<Configuration>().accountHostWeb = service.Url();
+  const std::string longPaste = "5678" + std::string(2996, '9');
+  const std::pair<std::vector<std::string>, std::string> entries[] = {
+      {{"1", "2", "3", "4"}, "1234"}, {{"123456"}, "1234"},  {{"12", "345678"}, "1234"},
+      {{"١٢٣٤٥٦"}, "1234"},           {{longPaste}, "5678"}, {{"4321", "0", "9"}, "4321"}};
+  for (const auto& [keys, code] : entries) {
+    SCOPED_TRACE(keys.front().substr(0, 12));
+    Fill("CodeField", "");
+    signIns = 0;
+    for (const std::string& typed : keys) Type(typed);
+    Step(40);
+    EXPECT_EQ(signIns, 1);
+    EXPECT_EQ(OnScreenField("CodeField").Text(), code);
+    for (size_t box = 0; box < code.size(); ++box)
+      EXPECT_EQ(Find(fmt::format("CodeBox{}", box + 1)).text, code.substr(box, 1));
+  }
 }
 
 TEST_F(LoginTest, AProfileWithoutAGenderLeadsToTheProfilePages) {
