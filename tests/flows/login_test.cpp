@@ -372,6 +372,31 @@ TEST_P(LoginLanguageTest, ThePhoneFieldTakesEveryDecimalDigitAsItsAsciiDigitAndC
   }
 }
 
+// A number pad types the digits of its own script; the birthday is shown, checked and sent in 0
+// to 9.
+TEST_P(LoginLanguageTest, TheBirthdayTakesEveryDecimalDigitAsItsAsciiDigitAndIsSent) {
+  options.language = GetParam();
+  Enter(devhost::EditorMessage(), "ProcedurePinch");
+  ProcedureBase::Current().ChangeToScene(Constant::Scenes::LoginScene, ProcedureId::Login);
+  Settle("ProcedureLogin");
+  Answer("Robin");
+  for (const char* typed :
+       {"٢٠٠٠٠٢٢٩", "۲۰۰۰۰۲۲۹", "２００００２２９", "2٠۰０0२۲𝟗", "2000-02-29"}) {
+    SCOPED_TRACE(typed);
+    ASSERT_TRUE(ShowsText("Login_Input_Birthday"));
+    Fill("ProfileField", typed);
+    EXPECT_EQ(OnScreenField("ProfileField").Text(), "2000-02-29");
+    EXPECT_TRUE(Shows("2000-02-29"));
+    sent.clear();
+    Press("onGoClick");
+    const std::vector<Json> edits = Requests("editprofile");
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].value("birthday", ""), "2000-02-29");
+    EXPECT_TRUE(ShowsText("Login_Input_Gender"));
+    Press("onBackClick");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LoginLanguageTest, testing::Range(1, 9));
 
 TEST_F(LoginTest, ComingBackToTheCodeRestartsOneCountdown) {
@@ -453,10 +478,10 @@ TEST(BirthdayTest, MustBeARealDayBeforeThisMonth) {
   const auto accepted = [](const char* text) {
     return InfoInputManager::verifyBirthDay(text, std::chrono::year(2026) / 6);
   };
-  for (const char* text : {"2000-02-29", "2000/01/01", "2026-05-31", "0001-01-01"})
+  for (const char* text : {"2000-02-29", "2000/01/01", "2026-05-31", "0001-01-01", "2000–02–29"})
     EXPECT_TRUE(accepted(text)) << text;
   for (const char* text : {"2000-02-30", "1999-13-01", "1999-00-10", "2026-06-01", "2027-01-01",
-                           "0000-01-01", "2000-1-1", "abcd-01-01"})
+                           "0000-01-01", "2000-1-1", "abcd-01-01", "2000-02-٢٩"})
     EXPECT_FALSE(accepted(text)) << text;
 }
 
