@@ -208,11 +208,57 @@ void Print(const Results& r, double libraryMegabytes, std::optional<BareFrame> b
   Row("the stripped library", libraryMegabytes, 1, " MB", 5);
 }
 
-/// The live scene with a face frame in each frame, or the editor's grid while it scrolls: alone,
-/// for a profiler to see one kind of frame.
+/// Signs a new user in from the login scene, pasting a code of `digits` digits at once, and gives
+/// the frames until the first profile page shows. The paste is handed over between frames, on the
+/// frame's thread, so its cost counts with the frame after it.
+[[gnu::noinline]] Costs PasteCode(Session& session, int digits) {
+  session.host.backend().ExpireToken();  // The editor's first request leads to the login.
+  session.Frame(devhost::EditorMessage().dump());
+  session.FramesUntil("the login", [&] { return session.State().procedure == "ProcedureLogin"; });
+  session.Frames(60);
+  session.Tap("OnPhoneClick");
+  session.Frames(30);
+  session.host.Type("5550188");
+  session.Tap("OnPhoneInputReadyClick");
+  session.FramesUntil(
+      "the code", [&] { return devhost::FindWidget(session.State(), "CodeField").has_value(); });
+  session.Frames(30);
+  session.Tap("PasswordField");
+  session.Frame();
+  session.host.Type("corvane123");
+  session.Tap("CodeField");
+  session.Frame();
+
+  const std::string code(static_cast<std::size_t>(digits), '7');
+  const Cost paste = Measure([&] { session.host.Type(code); });
+  Cost first = session.Frame();
+  first.ms += paste.ms;
+  first.ownMs += paste.ownMs;
+  first.allocations += paste.allocations;
+  Costs costs{first};
+  Append(costs, session.FramesUntil("the profile pages", [&] {
+    return devhost::FindWidget(session.State(), "onSkipInviteCodeClick").has_value();
+  }));
+  return costs;
+}
+
+/// The live scene with a face frame in each frame, the editor's grid while it scrolls, or a long
+/// paste into the login's code field: alone, for a profiler to see one kind of frame.
 void RunOne(std::string_view scene, const fs::path& content) {
   const HeadlessContext context;
   Costs costs;
+  if (scene == "paste") {
+    constexpr int kDigits = 3000;
+    Session session(content);
+    session.Start();
+    costs = PasteCode(session, kDigits);
+    fmt::print("| measure | figure |\n|---|---|\n");
+    fmt::print("| a paste of {} digits into the code, with its frame | {:.1f} ms |\n", kDigits,
+               costs.front().ms);
+    fmt::print("| the longest frame from there to the next page | {:.1f} ms in {} frames |\n",
+               Most(costs, &Cost::ms), costs.size());
+    return;
+  }
   if (scene == "live") {
     Session session(content);
     session.Start();
@@ -228,7 +274,7 @@ void RunOne(std::string_view scene, const fs::path& content) {
     const std::vector<devhost::Item> all = session.host.backend().catalogue().items;
     costs = ScrollCatalogue(session, all, kFewItems);
   } else {
-    Fail("no scene \"{}\" to measure alone: live or scrolling", scene);
+    Fail("no scene \"{}\" to measure alone: live, scrolling or paste", scene);
   }
   fmt::print("| measure | figure |\n|---|---|\n");
   fmt::print("| a whole frame: {} | {:.2f} ms |\n", scene, Median(costs, &Cost::ms));
@@ -242,7 +288,7 @@ void Run(const std::vector<std::string>& arguments) {
   if (arguments.size() != 2 && arguments.size() != 4) {
     Fail(
         "usage: corvane-bench PACK STRIPPED_LIBRARY [BARE_FRAME_MS BARE_FRAME_MB]\n"
-        "       corvane-bench --only live|scrolling PACK");
+        "       corvane-bench --only live|scrolling|paste PACK");
   }
   std::optional<BareFrame> bare;
   if (arguments.size() == 4) bare = {ParseFloat(arguments[2]), ParseFloat(arguments[3])};

@@ -1,6 +1,7 @@
 #include "login/info_input_manager.h"
 
 #include <ctime>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
@@ -21,6 +22,16 @@ constexpr std::string_view kQuestions[] = {"Login_Input_InviteCode", "Login_Inpu
                                            "Login_Input_Birthday", "Login_Input_Gender"};
 constexpr size_t kDateLength = 10;
 
+/// Where each character of the UTF-8 `text` starts, then where the text ends.
+std::vector<size_t> CharacterStarts(std::string_view text) {
+  std::vector<size_t> starts;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if ((text[at] & 0xC0) != 0x80) starts.push_back(at);
+  }
+  starts.push_back(text.size());
+  return starts;
+}
+
 std::chrono::year_month LocalMonth() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -31,9 +42,10 @@ std::chrono::year_month LocalMonth() {
 }  // namespace
 
 bool InfoInputManager::verifyBirthDay(std::string_view text, std::chrono::year_month today) {
-  if (text.size() != kDateLength) return false;
+  const std::vector<size_t> starts = CharacterStarts(text);
+  if (starts.size() != kDateLength + 1) return false;
   const auto number = [&](size_t at, size_t digits) {
-    return TryParseInt(text.substr(at, digits)).value_or(0);
+    return TryParseInt(text.substr(starts[at], starts[at + digits] - starts[at])).value_or(0);
   };
   const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
   if (year < 1 || month < 1 || day < 1) return false;
@@ -79,14 +91,17 @@ void InfoInputManager::SetCurrentPage(InputPage page) {
   _inputIF->placeholder = page == Birthday ? "2000-01-01" : "";
   _inputIF->characterLimit = page == Birthday ? kDateLength : 100;
   _inputIF->keyboard = page == Birthday ? KeyboardType::NumberPad : KeyboardType::Default;
+  // A number pad types its own script's digits; the date is kept, checked and sent in 0 to 9.
+  _inputIF->digitsOnly = page == Birthday;
   _inputIF->SetText("");
   _errorLabel->text.clear();
   _tipLabel->text = GameEntry::Localized(kQuestions[static_cast<int>(page)]);
 }
 
 void InfoInputManager::textValueChanged(const std::string& text) {
-  const bool grew = text.size() > std::exchange(_inputFieldLength, text.size());
-  if (_currentPage == Birthday && grew && (text.size() == 4 || text.size() == 7))
+  const size_t length = CharacterStarts(text).size() - 1;
+  const bool grew = length > std::exchange(_inputFieldLength, length);
+  if (_currentPage == Birthday && grew && (length == 4 || length == 7))
     _inputIF->SetText(text + "-");
 }
 

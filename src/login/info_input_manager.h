@@ -17,7 +17,8 @@ class InfoInputManager : public Component {
  public:
   enum class InputPage { InviteCode = 0, NickName = 1, Birthday = 2, Gender = 3 };
 
-  /// A real date as "2000-01-31", with any separators, before the month of `today`.
+  /// A real date of ten characters as "2000-01-31", with any separators, before the month of
+  /// `today`.
   static bool verifyBirthDay(std::string_view text, std::chrono::year_month today);
 
   InputPage CurrentPage() const { return _currentPage; }
@@ -52,7 +53,7 @@ class InfoInputManager : public Component {
   Ref<SceneObject> _genderPanel;
   Ref<SceneObject> _skipButton;
   Ref<SceneObject> _backButton;
-  size_t _inputFieldLength = 0;
+  size_t _inputFieldLength = 0;  // In characters, at the last change.
   InputPage _initialPage = InputPage::InviteCode;
   InputPage _currentPage = InputPage::InviteCode;
   Scope shown_;  // Replies that come after the panel has gone are dropped.

@@ -35,6 +35,8 @@ void InputManager::Describe(Fields& fields) {
 }
 
 void InputManager::OnWake() {
+  // One key a box: the keys of a longer paste are dropped, so they sign in no more.
+  _smsCodeIFReal->characterLimit = static_cast<int>(smsCodeBoxes_.size());
   _smsCodeIFReal->onValueChanged.Add(WhileAlive(&InputManager::smsCodeTextFieldValueChanged));
   _resendButton->onClick.Add(WhileAlive(&InputManager::onResendClick));
   for (const auto& object :
@@ -116,7 +118,7 @@ void InputManager::smsCodeTextFieldValueChanged(const std::string& code) {
   // The field takes digits only, so a byte is a character.
   for (size_t i = 0; i < smsCodeBoxes_.size(); ++i)
     smsCodeBoxes_[i]->text = i < code.size() ? code.substr(i, 1) : "";
-  if (code.size() >= smsCodeBoxes_.size())
+  if (code.size() == smsCodeBoxes_.size())
     _loginController.onSmsCodeInput(code, validPhone, _passwordIF->Text());
 }
 

@@ -25,7 +25,7 @@ class InputManager : public Component {
   void popPanel();
 
   void onResendClick();
-  /// From the fourth character on, each change signs in.
+  /// Each change that fills the four boxes signs in.
   void smsCodeTextFieldValueChanged(const std::string& code);
   void OnLoginComplete(bool success, bool hasRegisted);
 

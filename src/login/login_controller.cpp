@@ -61,7 +61,7 @@ void LoginController::onSmsCodeInput(const std::string&, const std::string& phon
     const ExtraData* user = reply->data->User();
     MetaLog::Log(fmt::format("userLogin success{}{}", phone, user ? user->uid_str : ""));
   };
-  Abandon();  // One more digit starts over, and only the newest attempt may sign in.
+  Abandon();  // A code entered again starts over, and only the newest attempt may sign in.
   LoginSteps::ShowWaiting();
   LoginRequest::ShareInstence().userLogin(phone, password, "", attempt_.Guard(onReply));
 }

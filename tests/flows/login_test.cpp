@@ -1,8 +1,10 @@
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
 #include "backend/account_service.h"
+#include "backend/web_server.h"
 #include "data/constant.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/text_shaping.h"
@@ -71,12 +73,13 @@ class LoginTest : public FlowTest {
 
   bool ShowsText(std::string_view key) { return Shows(GameEntry::Localized(key)); }
 
-  static TextField& PhoneField() {
+  static TextField& OnScreenField(std::string_view name) {
     for (const WidgetInfo& widget : ListWidgets()) {
-      if (widget.object->name == "PhoneField") return widget.object->Require<TextField>();
+      if (widget.object->name == name) return widget.object->Require<TextField>();
     }
-    throw std::runtime_error("the phone field is not on screen");
+    throw std::runtime_error(fmt::format("the field {} is not on screen", name));
   }
+  static TextField& PhoneField() { return OnScreenField("PhoneField"); }
 
   /// What the empty phone field shows in its place.
   static std::string PhonePlaceholder() {
@@ -283,6 +286,34 @@ TEST_F(LoginTest, AnAccountReplyCannotAddALineToTheLog) {
   }
 }
 
+// A keypad types the code key by key, or pastes it whole, or pastes more: each entered code posts
+// one sign-in, with the first four digits in the boxes.
+TEST_F(LoginTest, EachEnteredCodeSignsInOnceAndFillsTheFourBoxes) {
+  EnterPhone(devhost::Backend::kSamplePhone);
+  Fill("PasswordField", kPassword);
+  std::atomic<int> signIns = 0;
+  const devhost::WebServer service([&](const devhost::WebRequest& request) {
+    if (request.path == "/1/cgi/login") ++signIns;
+    return devhost::Reply{200, R"({"ret": 1})"};  // Refused, so that the code panel stays.
+  });
+  Service<Configuration>().accountHostWeb = service.Url();
+  const std::string longPaste = "5678" + std::string(2996, '9');
+  const std::pair<std::vector<std::string>, std::string> entries[] = {
+      {{"1", "2", "3", "4"}, "1234"}, {{"123456"}, "1234"},  {{"12", "345678"}, "1234"},
+      {{"١٢٣٤٥٦"}, "1234"},           {{longPaste}, "5678"}, {{"4321", "0", "9"}, "4321"}};
+  for (const auto& [keys, code] : entries) {
+    SCOPED_TRACE(keys.front().substr(0, 12));
+    Fill("CodeField", "");
+    signIns = 0;
+    for (const std::string& typed : keys) Type(typed);
+    Step(40);
+    EXPECT_EQ(signIns, 1);
+    EXPECT_EQ(OnScreenField("CodeField").Text(), code);
+    for (size_t box = 0; box < code.size(); ++box)
+      EXPECT_EQ(Find(fmt::format("CodeBox{}", box + 1)).text, code.substr(box, 1));
+  }
+}
+
 TEST_F(LoginTest, AProfileWithoutAGenderLeadsToTheProfilePages) {
   EnterPhone(devhost::Backend::kSamplePhone);
   host().Hold({"getprofile"});
@@ -392,6 +423,31 @@ TEST_P(LoginLanguageTest, ThePhoneFieldTakesEveryDecimalDigitAsItsAsciiDigitAndC
   }
 }
 
+// A number pad types the digits of its own script; the birthday is shown, checked and sent in 0
+// to 9.
+TEST_P(LoginLanguageTest, TheBirthdayTakesEveryDecimalDigitAsItsAsciiDigitAndIsSent) {
+  options.language = GetParam();
+  Enter(devhost::EditorMessage(), "ProcedurePinch");
+  ProcedureBase::Current().ChangeToScene(Constant::Scenes::LoginScene, ProcedureId::Login);
+  Settle("ProcedureLogin");
+  Answer("Robin");
+  for (const char* typed :
+       {"٢٠٠٠٠٢٢٩", "۲۰۰۰۰۲۲۹", "２００００２２９", "2٠۰０0२۲𝟗", "2000-02-29"}) {
+    SCOPED_TRACE(typed);
+    ASSERT_TRUE(ShowsText("Login_Input_Birthday"));
+    Fill("ProfileField", typed);
+    EXPECT_EQ(OnScreenField("ProfileField").Text(), "2000-02-29");
+    EXPECT_TRUE(Shows("2000-02-29"));
+    sent.clear();
+    Press("onGoClick");
+    const std::vector<Json> edits = Requests("editprofile");
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].value("birthday", ""), "2000-02-29");
+    EXPECT_TRUE(ShowsText("Login_Input_Gender"));
+    Press("onBackClick");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LoginLanguageTest, testing::Range(1, 9));
 
 TEST_F(LoginTest, ComingBackToTheCodeRestartsOneCountdown) {
@@ -473,10 +529,10 @@ TEST(BirthdayTest, MustBeARealDayBeforeThisMonth) {
   const auto accepted = [](const char* text) {
     return InfoInputManager::verifyBirthDay(text, std::chrono::year(2026) / 6);
   };
-  for (const char* text : {"2000-02-29", "2000/01/01", "2026-05-31", "0001-01-01"})
+  for (const char* text : {"2000-02-29", "2000/01/01", "2026-05-31", "0001-01-01", "2000–02–29"})
     EXPECT_TRUE(accepted(text)) << text;
   for (const char* text : {"2000-02-30", "1999-13-01", "1999-00-10", "2026-06-01", "2027-01-01",
-                           "0000-01-01", "2000-1-1", "abcd-01-01"})
+                           "0000-01-01", "2000-1-1", "abcd-01-01", "2000-02-٢٩"})
     EXPECT_FALSE(accepted(text)) << text;
 }
 
