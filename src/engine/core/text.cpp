@@ -1,6 +1,7 @@
 #include "engine/core/text.h"
 
 #include <fmt/format.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <charconv>
@@ -20,28 +21,6 @@ std::optional<Number> TryParse(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), last, value);
   if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
   return value;
-}
-
-/// The length of the well-formed UTF-8 sequence at the start of `text`, or 0 when there is none:
-/// no overlong form, no surrogate, nothing above U+10FFFF.
-size_t Utf8Length(std::string_view text) {
-  const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
-  const unsigned char lead = byte(0);
-  size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // The range of the second byte.
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-  if (lead == 0xE0) low = 0xA0;
-  if (lead == 0xED) high = 0x9F;
-  if (lead == 0xF0) low = 0x90;
-  if (lead == 0xF4) high = 0x8F;
-  if (length == 0 || text.size() < length) return 0;
-  for (size_t at = 1; at < length; ++at) {
-    if (byte(at) < (at == 1 ? low : 0x80) || byte(at) > (at == 1 ? high : 0xBF)) return 0;
-  }
-  return length;
 }
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -92,20 +71,19 @@ float ParseFloat(std::string_view text) {
 }
 
 LineCharacter ReadLineCharacter(std::string_view text) {
-  const size_t length = Utf8Length(text);
-  LineCharacter character{std::max<size_t>(length, 1), {}};
+  int32_t end = 0;
+  UChar32 code = 0;
+  U8_NEXT(text.data(), end, static_cast<int32_t>(text.size()), code);
+  // An ill-formed sequence is written byte by byte.
+  LineCharacter character{code < 0 ? 1 : static_cast<size_t>(end), {}};
   char* const escape = character.escape.data();
   const size_t room = character.escape.size() - 1;
-  const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead == '\n' || lead == '\r' || lead == '\t') {
-    fmt::format_to_n(escape, room, "\\{}", lead == '\n' ? 'n' : lead == '\r' ? 'r' : 't');
-  } else if (length == 0 || lead < 0x20 || lead == 0x7F) {
-    fmt::format_to_n(escape, room, "\\x{:02x}", lead);
-  } else if (lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0) {
-    // U+0080 to U+009F, whose second byte is the code point.
-    fmt::format_to_n(escape, room, "\\u{:04x}", static_cast<unsigned char>(text[1]));
-  } else if (text.starts_with("\u2028") || text.starts_with("\u2029")) {
-    fmt::format_to_n(escape, room, "\\u{}", text[2] == '\xA8' ? "2028" : "2029");
+  if (code == '\n' || code == '\r' || code == '\t') {
+    fmt::format_to_n(escape, room, "\\{}", code == '\n' ? 'n' : code == '\r' ? 'r' : 't');
+  } else if (code < 0x20 || code == 0x7F) {
+    fmt::format_to_n(escape, room, "\\x{:02x}", static_cast<unsigned char>(text[0]));
+  } else if ((code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029) {
+    fmt::format_to_n(escape, room, "\\u{:04x}", code);
   }
   return character;
 }
