@@ -21,7 +21,7 @@ void PinchModelBase::LoadUserData(bool useBSModel,
         if (error || !record || user.uid() != uid) return;
         // After a failed refresh the user's gender is a guess, and the record may be the other's.
         const bool fits = record->GetGender(user.gender()) == user.gender();
-        const CurrentUser::OwedOutfit* owed = user.Owed();
+        const CurrentUser::OwedOutfit* owed = user.OwedOver(uid, record->RecordKey());
         const std::string json = owed && owed->gender == user.gender() ? owed->outfitJson
                                  : fits                                ? record->GetWearingData()
                                                                        : "";
@@ -37,12 +37,15 @@ void PinchModelBase::LoadUserDataById(
     std::function<void(UserGender, const Outfit&, const std::shared_ptr<WearingData>&)> callback) {
   if (uid.empty()) return;
   WebService::ShareInstence().FetchWearingProfile(
-      uid, [=](const std::shared_ptr<WearingData>& record, const auto& error) {
+      uid,
+      [=, uid = std::string(uid)](const std::shared_ptr<WearingData>& record, const auto& error) {
         if (error || !record) return callback(UserGender::Male, nullptr, nullptr);
-        const UserGender gender = record->GetGender(UserGender::Famale);
+        // The signed-in user's own newest save stands for the record, as in every other scene.
+        const CurrentUser::OwedOutfit* owed = SignedInUser().OwedOver(uid, record->RecordKey());
+        const UserGender gender = owed ? owed->gender : record->GetGender(UserGender::Famale);
+        const std::string json = owed ? owed->outfitJson : record->GetWearingData();
         callback(gender,
-                 OrDefault(UserWearingData::FromJson(record->GetWearingData()), gender, useBSModel,
-                           countryCode),
+                 OrDefault(UserWearingData::FromJson(json), gender, useBSModel, countryCode),
                  record);
       });
 }

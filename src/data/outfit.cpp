@@ -99,6 +99,11 @@ std::string WearingData::GetWearingData() const {
   return UserWearingData::FromJson(outfitJson) ? outfitJson : std::string();
 }
 
+std::string WearingData::RecordKey() const {
+  const std::string_view cfg = lastCfg == kMaleCfg ? maleCfg : femaleCfg;
+  return ToHex(Sha256(WriteJson(Json::array({lastCfg, cfg}))));
+}
+
 std::shared_ptr<WearingData> WearingData::clone() const {
   auto copy = std::make_shared<WearingData>(*this);
   copy->extend.reset();

@@ -81,6 +81,9 @@ struct WearingData {
   /// The outfit JSON in use; empty when there is none. A stored outfit that cannot be read is
   /// logged and counts as none.
   std::string GetWearingData() const;
+  /// Tells one stored record from another by the outfit in use, whatever the back-end adds or keeps
+  /// beside it: it may give the picture's address in another form than it was posted in.
+  std::string RecordKey() const;
   /// A copy without `extend` and the selection mark.
   std::shared_ptr<WearingData> clone() const;
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "data/json_record.h"
 #include "data/outfit.h"
 #include "engine/core/services.h"
 #include "engine/core/time.h"
 #include "shell/core/game_entry.h"
+#include "shell/core/meta_log.h"
 #include "shell/core/user_account.h"
 #include "shell/link/web_service.h"
 #include "ui/meta_common_ui.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr double kPatience = 30;
 /// How many posts of one save may fail or be given up before it is posted no more.
 constexpr int kMaxMisses = 5;
+/// How many of the records posted for a user are remembered while a save is owed to the user.
+constexpr size_t kPostedKept = 16;
 
 double Now() { return Service<Time>().now; }
 
@@ -35,6 +39,7 @@ struct OutfitUploader::Job {
   long storedPost = -1;  // When its latest post that was answered as stored went out.
   int misses = 0;        // Posts that failed or were given up since the last one stored.
   double retryAt = 0;    // Game time.
+  std::string recordKey = {};
 };
 
 struct OutfitUploader::Post {
@@ -51,6 +56,7 @@ struct OutfitUploader::Account {
   std::vector<Post> posts;       // Unanswered, oldest first, given-up ones included.
   std::map<int, long> storedAt;  // By save: when its latest answer as stored came, in events.
   UserGender formerGender = UserGender::Unkonw;  // Of what the back-end held before the saves.
+  std::vector<std::string> posted;               // Their `RecordKey`s, oldest first.
   std::optional<LoomTimer> wake;
 
   JobPtr Newest() const { return saves.empty() ? nullptr : saves.back(); }
@@ -77,6 +83,7 @@ OutfitUploader::OutfitUploader(const Scope& visit) : visit_(visit) {
     if (const auto account = accounts_.find(SignedInUser().uid()); account != accounts_.end())
       PostWhenFree(account->second);
   }));
+  checks_ = SignedInUser().owedChecked.Subscribe(WhileAlive(&OutfitUploader::TakeOver));
 }
 
 OutfitUploader::~OutfitUploader() = default;
@@ -96,6 +103,7 @@ void OutfitUploader::Save(UserGender gender, std::string outfitJson, ByteSpan pi
   std::erase_if(account.saves, [](const auto& save) { return save->posts == 0; });
   account.saves.push_back(job);
   user.setGender(gender);
+  UpdateOwed(account);
 }
 
 bool OutfitUploader::IsSaving() const {
@@ -127,7 +135,10 @@ void OutfitUploader::OnUploaded(const std::string& uid, const JobPtr& job,
   Account& account = AccountOf(uid);
   if (std::ranges::count(account.saves, job) == 0) return;
   if (!cover) return Fail(account, job);
-  job->record = WearingData::ForOutfit(job->gender, job->outfitJson, *cover).ToJson();
+  const WearingData record = WearingData::ForOutfit(job->gender, job->outfitJson, *cover);
+  job->record = record.ToJson();
+  job->recordKey = record.RecordKey();
+  UpdateOwed(account);
   PostWhenFree(account);
 }
 
@@ -176,6 +187,10 @@ void OutfitUploader::Send(Account& account, const JobPtr& job) {
   };
   account.posts.push_back({post, job, ++events_, Now()});
   ++job->posts;
+  std::erase(account.posted, job->recordKey);
+  account.posted.push_back(job->recordKey);
+  if (account.posted.size() > kPostedKept) account.posted.erase(account.posted.begin());
+  UpdateOwed(account);
   WebService::ShareInstence().PostWearing(*job->record, job->vid, WhileAlive(onReply));
 }
 
@@ -244,12 +259,35 @@ void OutfitUploader::Report(const Account& account, Job& job, const std::string&
 }
 
 void OutfitUploader::UpdateOwed(const Account& account) const {
-  const JobPtr stored = account.LatestStored();
-  const bool settled =
-      account.posts.empty() && account.Newest() && account.CountsAsStored(*account.Newest());
+  const JobPtr newest = account.Newest();
+  const bool settled = account.posts.empty() && newest && account.CountsAsStored(*newest);
   CurrentUser& user = SignedInUser();
-  if (!stored || settled) return user.Forget(account.uid);
-  user.Owe(account.uid, {stored->gender, stored->outfitJson});
+  if (!newest || settled) return user.Forget(account.uid);
+  user.Owe(account.uid, {newest->gender, newest->outfitJson, newest->record.value_or(""),
+                         newest->vid, account.posted});
+}
+
+void OutfitUploader::TakeOver(const std::string& uid) {
+  const CurrentUser::OwedOutfit* owed = SignedInUser().OwedTo(uid);
+  if (!owed || accounts_.contains(uid)) return;
+  std::shared_ptr<WearingData> record;
+  try {
+    record = ReadRecord<WearingData>(ParseJson(owed->record));
+  } catch (const Error& error) {
+    MetaLog::Log(fmt::format("An owed outfit record of {} cannot be read, and is dropped: {}", uid,
+                             error.what()),
+                 LogType::Warning);
+  }
+  if (!record) return SignedInUser().Forget(uid);
+  Account& account = AccountOf(uid);
+  // Posted before, so a refusal does not end it: it goes again until it counts as stored.
+  const auto job = std::make_shared<Job>(
+      Job{++started_, owed->gender, owed->outfitJson, owed->vid, nullptr, {}, owed->record, 1});
+  job->recordKey = record->RecordKey();
+  account.formerGender = owed->gender;
+  account.posted = owed->posted;
+  account.saves.push_back(job);
+  PostWhenFree(account);
 }
 
 }  // namespace corvane

@@ -29,9 +29,10 @@ namespace corvane {
 /// latest one that has not. A save that a newer one overtakes before its record is posted ends
 /// without a word. What is owed to a user is posted only while that user is signed in.
 ///
-/// The signed-in user has the newest save's gender while that is under way. A save that has been
-/// stored once stands for what the back-end holds (`CurrentUser::Owe`) until every record of the
-/// user has been answered and the newest counts as stored.
+/// The signed-in user has the newest save's gender while that is under way. From the save on, the
+/// newest stands for what the back-end holds (`CurrentUser::Owe`), until every record of the user
+/// has been answered and the newest counts as stored. What an earlier run owed is taken over once
+/// the back-end's record has been found to be one posted for that user.
 class OutfitUploader : public Tracked {
  public:
   /// Gets the outfit JSON that was stored, or the empty text after a failure.
@@ -79,6 +80,8 @@ class OutfitUploader : public Tracked {
   void Report(const Account& account, Job& job, const std::string& wearing);
   /// What the user's outfit is to be taken for, until the back-end's word can be trusted again.
   void UpdateOwed(const Account& account) const;
+  /// Goes on with the save that an earlier run owed to the user.
+  void TakeOver(const std::string& uid);
 
   const Scope& visit_;
   std::map<std::string, Account, std::less<>> accounts_;  // By uid.
@@ -86,6 +89,7 @@ class OutfitUploader : public Tracked {
   int posts_ = 0;
   long events_ = 0;  // Counts sends and answers, to tell which came first.
   Subscription signIns_;
+  Subscription checks_;
 };
 
 }  // namespace corvane

@@ -71,6 +71,7 @@ void PinchPanelForm::OnOpen(const UserData& userData) {
   if (!_procedurePinch) Fail("the editor's panel opens with its procedure");
   uid_ = SignedInUser().uid();
   storedGender_ = _priviewGender = ownGender_ = SignedInUser().gender();
+  wearsSaveUnderWay_ = _procedurePinch->Uploader().IsSaving();
   Object().layer = *FindLayer("CharacterTransform");
   nodeGroup->SetController(*this);
   mSubNodeGroup->SetController(*this);

@@ -258,7 +258,8 @@ class PinchPanelForm final : public PinchPanelBase {
   RoutineId waitingSave_{};
   std::optional<UserGender> storedGender_;  // Of the stored outfit; none when there is none.
   bool untouchedSinceSave_ = true;          // Neither a tab nor an item has been tapped since.
-  int tappedItem_ = 0;                      // The last one on this tab.
+  bool wearsSaveUnderWay_ = false;  // The visit began with an earlier visit's save on its way.
+  int tappedItem_ = 0;              // The last one on this tab.
 };
 
 }  // namespace corvane

@@ -113,6 +113,8 @@ void PinchPanelForm::OnUpdateWearingData(const std::string& wearing) {
 void PinchPanelForm::OnSaveEnded(const std::string& wearing) {
   FollowUserGender();
   const auto outfit = UserWearingData::FromJson(wearing);
+  // The visit took such a save for the stored outfit; when it fails, what is stored is unknown.
+  if (std::exchange(wearsSaveUnderWay_, false) && !outfit) storedGender_ = std::nullopt;
   if (!outfit) {
     if (!_currentHistoryItem) historyScrollList->ResetData();
     return Reconcile();

@@ -411,12 +411,12 @@ class EditorWalk : public EditorTest, public testing::WithParamInterface<int> {
 INSTANTIATE_TEST_SUITE_P(Editor, EditorWalk, testing::Range(0, WalkCount()));
 
 TEST_P(EditorWalk, KeepsThePromises) {
-  // A walk goes on, up to three times as far, until it has met the rare cases.
+  // A walk goes on, up to five times as far, until it has met the rare cases.
   const auto goesOn = [&](int move) {
     const bool rareMet = unlocksWithoutPrice[kFailures] > 0 && unlocksWithoutPrice[kNoPrices] > 0 &&
                          stallsOutlived > 0 && postedAfterAbandon > 0 && answeredOutOfOrder > 0 &&
                          lostAnswers > 0;
-    return move < kMoves || (move < 3 * kMoves && !rareMet);
+    return move < kMoves || (move < 5 * kMoves && !rareMet);
   };
   for (int move = 0; goesOn(move) && !HasFailure(); ++move) {
     SCOPED_TRACE(fmt::format("move {}", move));

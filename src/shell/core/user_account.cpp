@@ -1,5 +1,7 @@
 #include "shell/core/user_account.h"
 
+#include <algorithm>
+
 #include "shell/core/game_entry.h"
 #include "shell/core/meta_log.h"
 
@@ -88,14 +90,38 @@ void CurrentUser::EndRefresh(UserGender gender, std::string outfitJson) {
   UserWearing = std::move(outfitJson);
 }
 
-void CurrentUser::EndRefreshWithStored(UserGender gender, std::string outfitJson) {
-  if (const OwedOutfit* owed = Owed()) return EndRefresh(owed->gender, owed->outfitJson);
+void CurrentUser::EndRefreshWithStored(UserGender gender, std::string outfitJson,
+                                       std::optional<std::string_view> heldKey) {
+  if (const OwedOutfit* owed = OwedOver(uid(), heldKey))
+    return EndRefresh(owed->gender, owed->outfitJson);
   EndRefresh(gender, std::move(outfitJson));
 }
 
 const CurrentUser::OwedOutfit* CurrentUser::Owed() const {
-  const auto owed = owed_.find(uid());
-  return owed == owed_.end() ? nullptr : &owed->second;
+  const OwedOutfit* owed = owed_.Find(uid());
+  return owed && !owed->fromEarlierRun ? owed : nullptr;
+}
+
+const CurrentUser::OwedOutfit* CurrentUser::OwedOver(std::string_view uid,
+                                                     std::optional<std::string_view> heldKey) {
+  if (uid != this->uid()) return nullptr;
+  const OwedOutfit* owed = owed_.Find(uid);
+  if (owed && owed->fromEarlierRun && heldKey) {
+    const std::string who(uid);
+    if (std::ranges::count(owed->posted, *heldKey) > 0) {
+      OwedOutfit checked = *owed;
+      checked.fromEarlierRun = false;
+      Owe(who, std::move(checked));
+    } else {
+      MetaLog::Log(
+          fmt::format("the back-end holds an outfit of {} that was saved elsewhere, so "
+                      "the save that an earlier run owed is dropped",
+                      who));
+      Forget(who);
+    }
+    owedChecked(who);
+  }
+  return Owed();
 }
 
 UserAccount& UserAccount::ShareInstence() { return Service<UserAccount>(); }

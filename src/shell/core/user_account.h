@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
+#include "shell/core/owed_outfits.h"
 #include "shell/core/user_gender.h"
 
 namespace corvane {
@@ -69,21 +69,26 @@ class CurrentUser {
   /// begins or the user is cleared: the reply then no longer counts.
   Scope::Token BeginRefresh();
   void EndRefresh(UserGender gender, std::string outfitJson);
-  /// Ends a refresh with what the back-end says it holds, unless an outfit is owed to the user.
-  void EndRefreshWithStored(UserGender gender, std::string outfitJson);
+  /// Ends a refresh with what the back-end says it holds (`heldKey` tells that record; none when
+  /// the reply had none), unless an outfit save is owed to the user.
+  void EndRefreshWithStored(UserGender gender, std::string outfitJson,
+                            std::optional<std::string_view> heldKey);
   bool IsRefreshing() const { return refresh_.has_value(); }
 
-  /// A saved outfit that the back-end may not hold yet, or may hold no longer, since an older
-  /// record may have been stored after it. Until it is forgotten, it stands for what the back-end
-  /// says of that user. Kept by uid, for the run, across sign-outs.
-  struct OwedOutfit {
-    UserGender gender;
-    std::string outfitJson;
-  };
-  void Owe(const std::string& uid, OwedOutfit outfit) { owed_.insert_or_assign(uid, outfit); }
-  void Forget(const std::string& uid) { owed_.erase(uid); }
-  /// Of the signed-in user; null when nothing is owed.
+  /// The newest outfit save of a user, from the save on, while the back-end may not hold it yet or
+  /// may hold it no longer, since an older record may have been stored after it. Until it is
+  /// forgotten, it stands for what the back-end says of that user. Kept by uid across sign-outs and
+  /// restarts.
+  using OwedOutfit = OwedOutfits::Outfit;
+  void Owe(const std::string& uid, OwedOutfit outfit) { owed_.Set(uid, std::move(outfit)); }
+  void Forget(const std::string& uid) { owed_.Erase(uid); }
+  /// Of the signed-in user; null when nothing is owed, or an earlier run's is still to be checked.
   const OwedOutfit* Owed() const;
+  /// Also an earlier run's that is still to be checked.
+  const OwedOutfit* OwedTo(std::string_view uid) const { return owed_.Find(uid); }
+  /// What stands for the record of `uid` that the back-end has sent (`heldKey` tells it; none when
+  /// the reply had no record): the signed-in user's owed save, or null for that record.
+  const OwedOutfit* OwedOver(std::string_view uid, std::optional<std::string_view> heldKey);
 
   std::string birthday;
   std::string countryCode;
@@ -91,6 +96,10 @@ class CurrentUser {
   /// Raised with a new balance while `coinNumber()` still gives the old one.
   Signal<int> coinChangedAction;
   Signal<> uidChanged;
+  /// Raised with the uid once what an earlier run owes to that user has been checked against the
+  /// back-end's record: it is still owed only when the back-end holds a record posted for that
+  /// user, since a record that another device stored meanwhile must not be overwritten.
+  Signal<const std::string&> owedChecked;
 
  private:
   StoredText uid_{"_uid"};
@@ -102,7 +111,7 @@ class CurrentUser {
   mutable UserGender gender_ = UserGender::Undefine;
   int coinNumber_ = 0;
   std::optional<Scope> refresh_;
-  std::map<std::string, OwedOutfit, std::less<>> owed_;
+  OwedOutfits owed_;
 };
 
 /// The signed-in user and the times of the login. Main thread only.

@@ -143,8 +143,9 @@ void NativeHandleComponent::RefreshUserInfo() {
                            const std::optional<WebError>& /*error*/) {
     if (refresh.expired()) return;
     const WearingData& stored = record ? *record : WearingData();
-    SignedInUser().EndRefreshWithStored(stored.GetGender(UserGender::Famale),
-                                        stored.GetWearingData());
+    SignedInUser().EndRefreshWithStored(
+        stored.GetGender(UserGender::Famale), stored.GetWearingData(),
+        record ? std::optional<std::string>(record->RecordKey()) : std::nullopt);
   };
   const std::string& uid = SignedInUser().uid();
   MetaLog::Log(uid);
