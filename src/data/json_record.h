@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,8 +15,13 @@
 
 // Reads and writes records that list their members with CORVANE_JSON_MEMBERS. A member that is
 // missing or null keeps its default, an unknown one is ignored, and a list drops its nulls. A value
-// of the wrong kind throws an `Error` that names the member, except in a `Lenient` member.
+// of the wrong kind throws an `Error` that names the member, except in a `Lenient` member: that one
+// is left absent and noted among the skipped.
 namespace corvane {
+
+/// What a read left out: one text for each `Lenient` member whose value did not fit, naming the
+/// member as a failure would ("price: this string does not fit").
+using Skipped = std::vector<std::string>;
 
 template <class T>
 inline constexpr bool kIsLenient = false;
@@ -50,16 +56,24 @@ T ReadScalar(const Json& json) try {
   Fail("this {} does not fit", json.type_name());
 }
 
+/// Puts the member's name in front of what was skipped inside it, as a failure has it.
+inline void NameSkipped(std::string_view name, std::span<std::string> inside) {
+  for (std::string& what : inside) what = fmt::format("{}: {}", name, what);
+}
+
+/// Without `skipped`, what `Lenient` members leave out goes unnoted.
 template <class T>
-void ReadJson(const Json& json, T& value) {
+void ReadJson(const Json& json, T& value, Skipped* skipped = nullptr) {
   if constexpr (JsonRecord<T>) {
     if (!json.is_object()) Fail("{} is not an object", T::kRecordName);
-    value.VisitJsonMembers([&json](std::string_view name, auto& field) {
+    value.VisitJsonMembers([&json, skipped](std::string_view name, auto& field) {
+      const size_t firstSkipped = skipped ? skipped->size() : 0;
       try {
-        if (const Json* member = FindMember(json, name)) ReadJson(*member, field);
+        if (const Json* member = FindMember(json, name)) ReadJson(*member, field, skipped);
       } catch (const Error& error) {
         Fail("{}: {}", name, error.what());
       }
+      if (skipped) NameSkipped(name, std::span(*skipped).subspan(firstSkipped));
     });
   } else if constexpr (std::is_same_v<T, std::string> || std::is_scalar_v<T>) {
     value = ReadScalar<T>(json);
@@ -67,19 +81,24 @@ void ReadJson(const Json& json, T& value) {
     if (!json.is_array()) Fail("not a list");
     value.clear();
     for (const Json& element : json) {
-      if (!element.is_null()) ReadJson(element, value.emplace_back());
+      if (!element.is_null()) ReadJson(element, value.emplace_back(), skipped);
     }
   } else if constexpr (requires { typename T::element_type; }) {
     value = std::make_shared<typename T::element_type>();
-    ReadJson(json, *value);
+    ReadJson(json, *value, skipped);
   } else if constexpr (kIsLenient<T>) {
+    const size_t firstSkipped = skipped ? skipped->size() : 0;
     try {
-      ReadJson(json, value.emplace());
-    } catch (const Error&) {
+      ReadJson(json, value.emplace(), skipped);
+    } catch (const Error& error) {
       value.reset();
+      if (!skipped) return;
+      // What it skipped inside is gone with it.
+      skipped->resize(firstSkipped);
+      skipped->emplace_back(error.what());
     }
   } else {
-    ReadJson(json, value.emplace());
+    ReadJson(json, value.emplace(), skipped);
   }
 }
 
@@ -104,9 +123,9 @@ Json MakeJson(const T& value) {
 
 /// The record that `json` describes; null for JSON null.
 template <JsonRecord T>
-std::shared_ptr<T> ReadRecord(const Json& json) {
+std::shared_ptr<T> ReadRecord(const Json& json, Skipped* skipped = nullptr) {
   std::shared_ptr<T> record;
-  if (!json.is_null()) ReadJson(json, record);
+  if (!json.is_null()) ReadJson(json, record, skipped);
   return record;
 }
 

@@ -109,5 +109,42 @@ TEST(PreloadListTest, CountsEachNameOnce) {
   EXPECT_EQ(LoadResBaseFormData(std::vector<ResStruct>()).GetResLoadProgress(), 1);
 }
 
+struct LenientCard {
+  Lenient<int> price;
+  int id = 0;
+  CORVANE_JSON_MEMBERS(LenientCard, price, id)
+};
+
+struct LenientOffer {
+  int is_show = 0;
+  Lenient<int> price;
+  std::vector<LenientCard> cards;
+  Lenient<LenientCard> best;
+  CORVANE_JSON_MEMBERS(LenientOffer, is_show, price, cards, best)
+};
+
+// What does not fit a lenient member is left out and named by its path, as a failure would name it;
+// the rest of the record stands.
+TEST_F(DataTest, AReadNamesEachLenientMemberItLeavesOut) {
+  constexpr const char* kNoFit = "this string does not fit";
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {R"({"is_show":1,"price":"35","cards":[{"price":2}]})", {}},
+      {R"({"is_show":1,"price":""})", {fmt::format("price: {}", kNoFit)}},
+      {R"({"is_show":1,"cards":[{"price":"abc"},{"price":1},{"price":"x"}]})",
+       {fmt::format("cards: price: {}", kNoFit), fmt::format("cards: price: {}", kNoFit)}},
+      {R"({"is_show":1,"best":{"price":"x","id":7}})", {fmt::format("best: price: {}", kNoFit)}},
+      // What it skipped inside a lenient member that then fails is gone with it.
+      {R"({"is_show":1,"best":{"price":"x","id":"y"}})", {fmt::format("best: id: {}", kNoFit)}},
+  };
+  for (const auto& [json, named] : cases) {
+    SCOPED_TRACE(json);
+    Skipped skipped;
+    const auto offer = ReadRecord<LenientOffer>(ParseJson(json), &skipped);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->is_show, 1);
+    EXPECT_EQ(skipped, named);
+  }
+}
+
 }  // namespace
 }  // namespace corvane

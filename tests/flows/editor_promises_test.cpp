@@ -196,6 +196,30 @@ TEST_F(EditorPromises, AnUnreadablePriceDoesNotHideThatTheCustomColorIsUnlocked)
   EXPECT_EQ(SignedInUser().coinNumber(), 1000);
 }
 
+// The reply stands, but the log file still shows the host that its back-end sends a price that
+// does not read, in one warning that names the price and the request; a price that reads adds none.
+TEST_F(EditorPromises, AnUnreadablePriceLeavesAWarningInTheLogFile) {
+  Tolerate("names no price");
+  const auto warnings = [&] {
+    return std::ranges::count_if(LogFileLines(), [](const std::string& line) {
+      return Contains(line, "[WARNING]") && Contains(line, "veltrin/v1/virtual/magic_cube") &&
+             Contains(line, "price");
+    });
+  };
+  const std::pair<Json, int> prices[] = {{"", 1}, {"abc", 1}, {35, 0}, {"35", 0}};
+  for (const auto& [price, lines] : prices) {
+    SCOPED_TRACE(WriteJson(price));
+    host().Hold({"magic_cube"});
+    Open();
+    const auto before = warnings();
+    ReplyWith("magic_cube", {{"is_show", 1}, {"price", price}});
+    Rest();
+    EXPECT_EQ(warnings() - before, lines);
+    host().Hold({});
+    while (!host().Held().empty()) Release("magic_cube");
+  }
+}
+
 TEST_F(EditorPromises, APricedBuffIsListedOnceAndUsedEvenWithoutItsTime) {
   host().Hold({"getConfigs", "buyDress"});
   backend().store().Grant("1001", kPricedHat);

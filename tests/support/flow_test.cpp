@@ -13,6 +13,7 @@
 #include "engine/core/text.h"
 #include "engine/gfx/png.h"
 #include "engine/io/files.h"
+#include "shell/core/meta_log.h"
 
 namespace corvane {
 namespace {
@@ -104,6 +105,19 @@ void FlowTest::Settle(std::string_view procedure) {
            (!HasForm("TransitionForm") || procedure == "ProcedureEmpty");
   });
   StepSeconds(kFadeSeconds);
+}
+
+std::vector<std::string> FlowTest::LogFileLines() const {
+  std::vector<std::string> lines;
+  const fs::path folder = MetaLog::LogPath();
+  if (!fs::exists(folder)) return lines;
+  for (const auto& file : fs::directory_iterator(folder)) {
+    const std::string text(AsText(ReadFile(file)));
+    for (const std::string_view line : Split(text, '\n')) {
+      if (!line.empty()) lines.emplace_back(line);
+    }
+  }
+  return lines;
 }
 
 devhost::DevHost& FlowTest::host() {

@@ -112,6 +112,8 @@ class FlowTest : public testing::Test {
   std::vector<std::string> TakeProblems();
   /// From now on, lines that contain `part` are no problem; the empty text tolerates all.
   void Tolerate(std::string part) { tolerated_.push_back(std::move(part)); }
+  /// Every line of the log files so far, each with its time in front.
+  std::vector<std::string> LogFileLines() const;
 
  private:
   std::vector<Json> Parsed(const std::function<bool(const Sent&)>& wanted) const;

@@ -22,6 +22,15 @@ WebError Logged(WebError error) {
   return error;
 }
 
+/// The reply stands, and the log still shows the host that its back-end sent what does not read,
+/// as it does for a reply that fails.
+void LogSkipped(std::string_view api, const Skipped& skipped) {
+  for (const std::string& what : skipped) {
+    MetaLog::Log(fmt::format("The reply of {} stands without its unreadable {}", api, what),
+                 LogType::Warning);
+  }
+}
+
 }  // namespace
 
 struct MetaRequest::PendingTable {
@@ -108,7 +117,10 @@ std::optional<WebError> MetaRequest::Pending::Read(int resultCode, std::string_v
     if (!reply.is_object()) Fail("not a JSON object");
     const int status = reply.contains("status") ? JsonToInt(reply["status"]) : kSuccess;
     if (status != kSuccess) return WebError{status, "request success, but status != 200"};
-    record = convert(praseFromData && reply.contains("data") ? reply["data"] : reply, reply);
+    Skipped skipped;
+    record =
+        convert(praseFromData && reply.contains("data") ? reply["data"] : reply, reply, skipped);
+    LogSkipped(api, skipped);
     return std::nullopt;
   } catch (const Error& fault) {
     MetaLog::Log(fmt::format("The reply of {} is unreadable: {}", api, fault.what()),

@@ -60,7 +60,7 @@ class MetaRequest {
     std::string api;
     std::string_view recordName;
     bool praseFromData;
-    std::shared_ptr<void> (*convert)(const Json& payload, const Json& reply);
+    std::shared_ptr<void> (*convert)(const Json& payload, const Json& reply, Skipped& skipped);
     WebCallback<void> responseCB;
     std::function<void(const WebError&)> errorAction;
 
@@ -72,11 +72,13 @@ class MetaRequest {
   };
   struct PendingTable;
 
+  /// `skipped` gets what the record's `Lenient` members leave out.
   template <class T>
-  static std::shared_ptr<void> Convert(const Json& payload, [[maybe_unused]] const Json& reply) {
+  static std::shared_ptr<void> Convert(const Json& payload, [[maybe_unused]] const Json& reply,
+                                       [[maybe_unused]] Skipped& skipped) {
     // A record without members accepts any payload.
     if constexpr (std::is_empty_v<T>) return payload.is_null() ? nullptr : std::make_shared<T>();
-    const std::shared_ptr<T> record = ReadRecord<T>(payload);
+    const std::shared_ptr<T> record = ReadRecord<T>(payload, &skipped);
     if constexpr (std::is_base_of_v<BaseResponse, T>) {
       if (record) record->responseObject = reply;
     }
