@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/signal.h"
 #include "engine/core/text.h"
 #include "engine/scene/component.h"
 #include "shell/link/host_message.h"
@@ -80,6 +81,8 @@ class NativeHandleComponent : public Component {
   void OnLeaveEngine(const HostMessage& command);
   void OnChangeScene(HostMessage command);
   void ChangeToCommandedScene(const HostMessage& command);
+  /// Asks again for the user now signed in what was asked for the one before.
+  void OnSignedInUserChanged();
 
   void Send(OutMessageType type, std::initializer_list<HostMessage::Entry> entries = {},
             std::string_view trans = {});
@@ -88,6 +91,8 @@ class NativeHandleComponent : public Component {
   bool isUnloadingGame_ = false;
   bool isLoadingScene_ = false;
   std::optional<HostMessage> pendingMsgDic_;
+  std::optional<HostMessage> lastChangeScene_;  ///< The latest change-scene command that ran.
+  Subscription signIns_;
 };
 
 namespace GameEntry {

@@ -72,6 +72,12 @@ SceneData CommandedScene(const HostMessage& command) {
   }
 }
 
+/// The scenes that show the signed-in user as such; a gift shows its giver and anchor by uid.
+bool ShowsSignedInUser(std::optional<ProcedureId> procedure) {
+  return procedure == ProcedureId::Pinch || procedure == ProcedureId::PersonalShow ||
+         procedure == ProcedureId::LiveBroadcast;
+}
+
 }  // namespace
 
 void NativeHandleComponent::OnGameReady() {
@@ -120,6 +126,7 @@ void NativeHandleComponent::OnLeaveEngine(const HostMessage& command) {
 
 void NativeHandleComponent::OnChangeScene(HostMessage command) {
   if (!command.Find("scene")) return;
+  lastChangeScene_ = command;
   GameEntry::Entity().HideAll();
   isLoadingScene_ = true;
   RefreshUserInfo();
@@ -135,6 +142,26 @@ void NativeHandleComponent::ChangeToCommandedScene(const HostMessage& command) {
   }
   data->changeComplete = WhileAlive(&NativeHandleComponent::ChangeSceneComplete);
   ProcedureBase::Current().ChangeToScene(data);
+}
+
+// Nothing that was asked for the user before may dress this one: a refresh under way is asked
+// again, and a scene that shows the user is entered again as the host last asked for it.
+void NativeHandleComponent::OnSignedInUserChanged() {
+  const std::optional<ProcedureId> shown = ProcedureBase::CurrentOrComing();
+  // The login itself says who signs in there, and with which gender.
+  if (shown == ProcedureId::Login) return;
+  const bool entered = GameEntry::Procedure().CurrentId() == shown;
+  // A change of scene under way waits for the gender, so it goes on for the user now signed in.
+  const bool entering = isLoadingScene_ || (!entered && shown != ProcedureId::Empty);
+  CurrentUser& user = SignedInUser();
+  if (entering || user.IsRefreshing()) {
+    RefreshUserInfo();
+  } else {
+    user.EndRefresh(UserGender::Unkonw, "");  // Forgets the gender and the outfit of the former.
+  }
+  if (entering || !entered || !ShowsSignedInUser(shown)) return;
+  // A command that waits already enters its scene for this user.
+  if (lastChangeScene_ && !pendingMsgDic_) addMsgToList(*lastChangeScene_);
 }
 
 void NativeHandleComponent::RefreshUserInfo() {

@@ -5,6 +5,7 @@
 #include "engine/io/digest.h"
 #include "shell/core/component_slot.h"
 #include "shell/core/meta_log.h"
+#include "shell/core/user_account.h"
 #include "shell/link/native_bridge.h"
 #include "shell/link/native_handle_component.h"
 
@@ -27,6 +28,8 @@ void SendReport(OutReportType type, const Json& report) {
 NativeHandleComponent& GameEntry::NativeHandle() { return Fetched<NativeHandleComponent>(); }
 
 void NativeHandleComponent::OnStart() {
+  signIns_ = SignedInUser().uidChanged.Subscribe(
+      WhileAlive(&NativeHandleComponent::OnSignedInUserChanged));
   SendInterfaceToNative();
   GetUserIDFromNative();
 }

@@ -11,6 +11,13 @@ ProcedureBase& ProcedureBase::Current() {
   return *current;
 }
 
+std::optional<ProcedureId> ProcedureBase::CurrentOrComing() {
+  const std::optional<ProcedureId> current = GameEntry::Procedure().CurrentId();
+  if (current != ProcedureId::ChangeScene) return current;
+  const SceneData change = Current().GetSceneData();
+  return change ? std::optional(change->NextProcedureType) : std::nullopt;
+}
+
 void ProcedureBase::OnEnter() {
   Listen(&ProcedureBase::OpenUIFormSuccess);
   Listen(&ProcedureBase::OpenUIFormFail);

@@ -22,6 +22,8 @@ class ProcedureBase : public Procedure {
  public:
   /// Throws before the first procedure is entered and after the last is left.
   static ProcedureBase& Current();
+  /// The current procedure or, while a scene change is under way, the one that it enters.
+  static std::optional<ProcedureId> CurrentOrComing();
 
   void OnInit(ProcedureMachine& machine) override { procedureMgr_ = &machine; }
   void OnEnter() override;

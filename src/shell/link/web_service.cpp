@@ -13,12 +13,7 @@
 namespace corvane {
 namespace {
 
-bool LoginIsCurrentOrComing() {
-  const std::optional<ProcedureId> current = GameEntry::Procedure().CurrentId();
-  if (current != ProcedureId::ChangeScene) return current == ProcedureId::Login;
-  const auto change = ProcedureBase::Current().GetSceneData();
-  return change && change->NextProcedureType == ProcedureId::Login;
-}
+bool LoginIsCurrentOrComing() { return ProcedureBase::CurrentOrComing() == ProcedureId::Login; }
 
 /// The host has had the module quit, or lets it stand idle: it shows nothing until the host
 /// asks for a scene, and a quit gives its one answer only from the idle procedure.
