@@ -75,6 +75,24 @@ class LoginTest : public FlowTest {
 
   bool ShowsText(std::string_view key) { return Shows(GameEntry::Localized(key)); }
 
+  /// From now on the account service refuses every sign-in, so that the code panel stays, and
+  /// counts them in `signIns`.
+  void RefuseSignIns() {
+    refusing_ = std::make_unique<devhost::WebServer>([this](const devhost::WebRequest& request) {
+      if (request.path == "/1/cgi/login") ++signIns;
+      return devhost::Reply{200, R"({"ret": 1})"};
+    });
+    Service<Configuration>().accountHostWeb = refusing_->Url();
+  }
+
+  /// What the four code boxes show, one after another.
+  std::string CodeBoxes() {
+    std::string shown;
+    for (int box = 1; box <= 4; ++box)
+      shown += Find(fmt::format("CodeBox{}", box)).text.value_or("");
+    return shown;
+  }
+
   static TextField& OnScreenField(std::string_view name) {
     for (const WidgetInfo& widget : ListWidgets()) {
       if (widget.object->name == name) return widget.object->Require<TextField>();
@@ -100,6 +118,11 @@ class LoginTest : public FlowTest {
     StepUntil("the account service", [&] { return outcome.has_value(); });
     return *outcome;
   }
+
+  std::atomic<int> signIns = 0;
+
+ private:
+  std::unique_ptr<devhost::WebServer> refusing_;
 };
 
 TEST_F(LoginTest, ARegisteredUserLandsInTheEditorAndNoSecretIsLeftInTheClear) {
@@ -293,12 +316,7 @@ TEST_F(LoginTest, AnAccountReplyCannotAddALineToTheLog) {
 TEST_F(LoginTest, EachEnteredCodeSignsInOnceAndFillsTheFourBoxes) {
   EnterPhone(devhost::Backend::kSamplePhone);
   Fill("PasswordField", kPassword);
-  std::atomic<int> signIns = 0;
-  const devhost::WebServer service([&](const devhost::WebRequest& request) {
-    if (request.path == "/1/cgi/login") ++signIns;
-    return devhost::Reply{200, R"({"ret": 1})"};  // Refused, so that the code panel stays.
-  });
-  Service<Configuration>().accountHostWeb = service.Url();
+  RefuseSignIns();
   const std::string longPaste = "5678" + std::string(2996, '9');
   const std::pair<std::vector<std::string>, std::string> entries[] = {
       {{"1", "2", "3", "4"}, "1234"}, {{"123456"}, "1234"},  {{"12", "345678"}, "1234"},
@@ -307,12 +325,11 @@ TEST_F(LoginTest, EachEnteredCodeSignsInOnceAndFillsTheFourBoxes) {
     SCOPED_TRACE(keys.front().substr(0, 12));
     Fill("CodeField", "");
     signIns = 0;
-    for (const std::string& typed : keys) Type(typed);
+    for (const std::string& typed : keys) host().Type(typed);  // While the first sign-in goes.
     Step(40);
     EXPECT_EQ(signIns, 1);
     EXPECT_EQ(OnScreenField("CodeField").Text(), code);
-    for (size_t box = 0; box < code.size(); ++box)
-      EXPECT_EQ(Find(fmt::format("CodeBox{}", box + 1)).text, code.substr(box, 1));
+    EXPECT_EQ(CodeBoxes(), code);
   }
 }
 
@@ -530,6 +547,33 @@ TEST_P(LoginFieldTest, TheBirthdayKeepsItsDashesInPlaceThroughEveryEdit) {
       birthdays.push_back(edit.value("birthday", ""));
     EXPECT_THAT(birthdays, testing::ElementsAre(date));
     if (ShowsText("Login_Input_Gender")) Press("onBackClick");
+  }
+}
+
+// After a failed sign-in the boxes keep the code. A code typed again, key by key or at once,
+// replaces it and signs in once; one typed text signs in once at the most, whatever it holds.
+TEST_P(LoginFieldTest, ACodeTypedAgainAfterAFailedSignInSignsInOnce) {
+  EnterPhone(devhost::Backend::kSamplePhone);
+  Fill("PasswordField", kPassword);
+  RefuseSignIns();
+  std::string churn = "1234";  // Then 1,500 times a backspace and a digit.
+  for (int i = 0; i < 1500; ++i) churn += fmt::format("\b{}", i % 10);
+  const std::tuple<std::vector<std::string>, int, std::string> cases[] = {
+      {{"5678"}, 1, "5678"},   {{"1234"}, 1, "1234"},     {{"5", "6", "7", "8"}, 1, "5678"},
+      {{"567890"}, 1, "5678"}, {{"56", "78"}, 1, "5678"}, {{"9"}, 0, "9"},
+      {{"\b"}, 0, ""},         {{churn}, 1, "1239"},      {{"\b", churn}, 1, "1239"}};
+  for (const auto& [keys, expected, code] : cases) {
+    SCOPED_TRACE(keys.back().substr(0, 8));
+    signIns = 0;
+    Fill("CodeField", Keypad("1234"));
+    Step(40);
+    ASSERT_EQ(signIns, 1) << "the sign-in that fails";
+    ASSERT_EQ(CodeBoxes(), "1234");
+    signIns = 0;
+    for (const std::string& typed : keys) Type(Keypad(typed));
+    Step(40);
+    EXPECT_EQ(signIns, expected);
+    EXPECT_EQ(CodeBoxes(), code);
   }
 }
 
