@@ -208,10 +208,10 @@ void Print(const Results& r, double libraryMegabytes, std::optional<BareFrame> b
   Row("the stripped library", libraryMegabytes, 1, " MB", 5);
 }
 
-/// Signs a new user in from the login scene, pasting a code of `digits` digits at once, and gives
-/// the frames until the first profile page shows. The paste is handed over between frames, on the
-/// frame's thread, so its cost counts with the frame after it.
-[[gnu::noinline]] Costs PasteCode(Session& session, int digits) {
+/// Signs a new user in from the login scene, pasting `code` at once, and gives the frames until the
+/// first profile page shows. The paste is handed over between frames, on the frame's thread, so its
+/// cost counts with the frame after it.
+[[gnu::noinline]] Costs PasteCode(Session& session, const std::string& code) {
   session.host.backend().ExpireToken();  // The editor's first request leads to the login.
   session.Frame(devhost::EditorMessage().dump());
   session.FramesUntil("the login", [&] { return session.State().procedure == "ProcedureLogin"; });
@@ -229,7 +229,6 @@ void Print(const Results& r, double libraryMegabytes, std::optional<BareFrame> b
   session.Tap("CodeField");
   session.Frame();
 
-  const std::string code(static_cast<std::size_t>(digits), '7');
   const Cost paste = Measure([&] { session.host.Type(code); });
   Cost first = session.Frame();
   first.ms += paste.ms;
@@ -248,15 +247,21 @@ void RunOne(std::string_view scene, const fs::path& content) {
   const HeadlessContext context;
   Costs costs;
   if (scene == "paste") {
-    constexpr int kDigits = 3000;
-    Session session(content);
-    session.Start();
-    costs = PasteCode(session, kDigits);
+    constexpr int kDigits = 3000, kRetypes = 1500;
+    std::string retyped = "1234";  // Each time a backspace and a digit: one sign-in all the same.
+    for (int i = 0; i < kRetypes; ++i) retyped += fmt::format("\b{}", i % 10);
     fmt::print("| measure | figure |\n|---|---|\n");
-    fmt::print("| a paste of {} digits into the code, with its frame | {:.1f} ms |\n", kDigits,
-               costs.front().ms);
-    fmt::print("| the longest frame from there to the next page | {:.1f} ms in {} frames |\n",
-               Most(costs, &Cost::ms), costs.size());
+    for (const auto& [code, what] :
+         {std::pair(std::string(kDigits, '7'), fmt::format("{} digits", kDigits)),
+          {retyped, fmt::format("1234, then {} backspaces each with a digit,", kRetypes)}}) {
+      Session session(content);
+      session.Start();
+      costs = PasteCode(session, code);
+      fmt::print("| a paste of {} into the code, with its frame | {:.1f} ms |\n", what,
+                 costs.front().ms);
+      fmt::print("| the longest frame from there to the next page | {:.1f} ms in {} frames |\n",
+                 Most(costs, &Cost::ms), costs.size());
+    }
     return;
   }
   if (scene == "live") {

@@ -1,5 +1,6 @@
 #include "login/info_input_manager.h"
 
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -21,6 +22,50 @@ constexpr std::string_view kPageNames[] = {"InviteCode", "NickName", "Birthday",
 constexpr std::string_view kQuestions[] = {"Login_Input_InviteCode", "Login_Input_NickName",
                                            "Login_Input_Birthday", "Login_Input_Gender"};
 constexpr size_t kDateLength = 10;
+constexpr size_t kDateDigits = 8;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+size_t CountDigits(std::string_view text) {
+  return static_cast<size_t>(std::ranges::count_if(text, IsDigit));
+}
+
+/// Of more than eight digits, those just typed, before the caret, give way.
+void DropExtraDigits(FieldEdit& edit) {
+  size_t extra = CountDigits(edit.text) - std::min(CountDigits(edit.text), kDateDigits);
+  for (size_t at = edit.caret; extra > 0 && at > 0; --at) {
+    if (!IsDigit(edit.text[at - 1])) continue;
+    edit.text.erase(at - 1, 1);
+    --edit.caret;
+    --extra;
+  }
+  for (; extra > 0; --extra) edit.text.erase(edit.text.find_last_of("0123456789"), 1);
+}
+
+/// Lays the digits out as 2000-01-31, the dashes following them: a dash closes a whole year or
+/// month when digits follow it, or when the change added a digit or left a dash there. The caret
+/// stays after the same digits, and goes past the dash that follows them when the change added a
+/// digit or the caret stood after a dash.
+void LayOutDate(FieldEdit& edit) {
+  DropExtraDigits(edit);
+  const std::string& text = edit.text;
+  const size_t digitsBeforeCaret = CountDigits(std::string_view(text).substr(0, edit.caret));
+  const bool grew = CountDigits(text) > CountDigits(edit.before);
+  const bool afterDash = edit.caret > 0 && !IsDigit(text[edit.caret - 1]);
+  const bool endsInDash = !text.empty() && !IsDigit(text.back());
+  std::string date;
+  size_t caret = 0, digits = 0;
+  for (const char c : text) {
+    if (!IsDigit(c)) continue;
+    if (digits == 4 || digits == 6) date += '-';
+    date += c;
+    if (++digits == digitsBeforeCaret) caret = date.size();
+  }
+  if ((digits == 4 || digits == 6) && (grew || endsInDash)) date += '-';
+  if (caret > 0 && caret < date.size() && date[caret] == '-' && (grew || afterDash)) ++caret;
+  edit.text = std::move(date);
+  edit.caret = caret;
+}
 
 /// Where each character of the UTF-8 `text` starts, then where the text ends.
 std::vector<size_t> CharacterStarts(std::string_view text) {
@@ -68,10 +113,7 @@ void InfoInputManager::Describe(Fields& fields) {
   fields.AddHandler("onBackClick", &InfoInputManager::onBackClick);
 }
 
-void InfoInputManager::OnWake() {
-  SetCurrentPage(InviteCode);
-  _inputIF->onValueChanged.Add(WhileAlive(&InfoInputManager::textValueChanged));
-}
+void InfoInputManager::OnWake() { SetCurrentPage(InviteCode); }
 
 void InfoInputManager::ingoreInviteCode() {
   _initialPage = NickName;
@@ -91,18 +133,13 @@ void InfoInputManager::SetCurrentPage(InputPage page) {
   _inputIF->placeholder = page == Birthday ? "2000-01-01" : "";
   _inputIF->characterLimit = page == Birthday ? kDateLength : 100;
   _inputIF->keyboard = page == Birthday ? KeyboardType::NumberPad : KeyboardType::Default;
-  // A number pad types its own script's digits; the date is kept, checked and sent in 0 to 9.
+  // A number pad types its own script's digits; the date is kept, checked and sent in 0 to 9,
+  // and always laid out, so that it is sent only with its dashes in place.
   _inputIF->digitsOnly = page == Birthday;
+  _inputIF->layout = page == Birthday ? &LayOutDate : nullptr;
   _inputIF->SetText("");
   _errorLabel->text.clear();
   _tipLabel->text = GameEntry::Localized(kQuestions[static_cast<int>(page)]);
-}
-
-void InfoInputManager::textValueChanged(const std::string& text) {
-  const size_t length = CharacterStarts(text).size() - 1;
-  const bool grew = length > std::exchange(_inputFieldLength, length);
-  if (_currentPage == Birthday && grew && (length == 4 || length == 7))
-    _inputIF->SetText(text + "-");
 }
 
 void InfoInputManager::onBackClick() {

@@ -38,7 +38,6 @@ class InfoInputManager : public Component {
   void OnDisable() override { shown_.Renew(); }
 
  private:
-  void textValueChanged(const std::string& text);
   void inviteCodeDidInput(const std::string& code);
   void SubmitNickname(const std::string& nickname);
   void SubmitBirthday(const std::string& birthday);
@@ -53,7 +52,6 @@ class InfoInputManager : public Component {
   Ref<SceneObject> _genderPanel;
   Ref<SceneObject> _skipButton;
   Ref<SceneObject> _backButton;
-  size_t _inputFieldLength = 0;  // In characters, at the last change.
   InputPage _initialPage = InputPage::InviteCode;
   InputPage _currentPage = InputPage::InviteCode;
   Scope shown_;  // Replies that come after the panel has gone are dropped.

@@ -35,7 +35,7 @@ void InputManager::Describe(Fields& fields) {
 }
 
 void InputManager::OnWake() {
-  // One key a box: the keys of a longer paste are dropped, so they sign in no more.
+  // One digit a box: the keys of a longer paste are dropped.
   _smsCodeIFReal->characterLimit = static_cast<int>(smsCodeBoxes_.size());
   _smsCodeIFReal->onValueChanged.Add(WhileAlive(&InputManager::smsCodeTextFieldValueChanged));
   _resendButton->onClick.Add(WhileAlive(&InputManager::onResendClick));
@@ -131,7 +131,11 @@ void InputManager::PlaceCodeCursor() {
 }
 
 void InputManager::OnLoginComplete(bool success, bool hasRegisted) {
-  if (!success) return LoginSteps::ShowTip("Login_Failed");
+  if (!success) {
+    // The boxes keep the code tried; a code typed again replaces it, and signs in again.
+    _smsCodeIFReal->SelectAll();
+    return LoginSteps::ShowTip("Login_Failed");
+  }
   // Without a gender, the change to the editor would wait for ever.
   const CurrentUser& user = SignedInUser();
   if (!hasRegisted || !user.isInfoFullComplete() || user.gender() == UserGender::Unkonw)

@@ -25,7 +25,8 @@ class InputManager : public Component {
   void popPanel();
 
   void onResendClick();
-  /// Each change that fills the four boxes signs in.
+  /// Each change that fills the four boxes signs in: once for a typed text, however many keys it
+  /// holds.
   void smsCodeTextFieldValueChanged(const std::string& code);
   void OnLoginComplete(bool success, bool hasRegisted);
 

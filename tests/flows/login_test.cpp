@@ -2,12 +2,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <variant>
 
 #include "backend/account_service.h"
 #include "backend/web_server.h"
 #include "data/constant.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/text_shaping.h"
+#include "engine/canvas/ui_rect.h"
 #include "engine/canvas/widget_list.h"
 #include "engine/core/services.h"
 #include "engine/io/files.h"
@@ -73,6 +75,24 @@ class LoginTest : public FlowTest {
 
   bool ShowsText(std::string_view key) { return Shows(GameEntry::Localized(key)); }
 
+  /// From now on the account service refuses every sign-in, so that the code panel stays, and
+  /// counts them in `signIns`.
+  void RefuseSignIns() {
+    refusing_ = std::make_unique<devhost::WebServer>([this](const devhost::WebRequest& request) {
+      if (request.path == "/1/cgi/login") ++signIns;
+      return devhost::Reply{200, R"({"ret": 1})"};
+    });
+    Service<Configuration>().accountHostWeb = refusing_->Url();
+  }
+
+  /// What the four code boxes show, one after another.
+  std::string CodeBoxes() {
+    std::string shown;
+    for (int box = 1; box <= 4; ++box)
+      shown += Find(fmt::format("CodeBox{}", box)).text.value_or("");
+    return shown;
+  }
+
   static TextField& OnScreenField(std::string_view name) {
     for (const WidgetInfo& widget : ListWidgets()) {
       if (widget.object->name == name) return widget.object->Require<TextField>();
@@ -98,6 +118,11 @@ class LoginTest : public FlowTest {
     StepUntil("the account service", [&] { return outcome.has_value(); });
     return *outcome;
   }
+
+  std::atomic<int> signIns = 0;
+
+ private:
+  std::unique_ptr<devhost::WebServer> refusing_;
 };
 
 TEST_F(LoginTest, ARegisteredUserLandsInTheEditorAndNoSecretIsLeftInTheClear) {
@@ -291,12 +316,7 @@ TEST_F(LoginTest, AnAccountReplyCannotAddALineToTheLog) {
 TEST_F(LoginTest, EachEnteredCodeSignsInOnceAndFillsTheFourBoxes) {
   EnterPhone(devhost::Backend::kSamplePhone);
   Fill("PasswordField", kPassword);
-  std::atomic<int> signIns = 0;
-  const devhost::WebServer service([&](const devhost::WebRequest& request) {
-    if (request.path == "/1/cgi/login") ++signIns;
-    return devhost::Reply{200, R"({"ret": 1})"};  // Refused, so that the code panel stays.
-  });
-  Service<Configuration>().accountHostWeb = service.Url();
+  RefuseSignIns();
   const std::string longPaste = "5678" + std::string(2996, '9');
   const std::pair<std::vector<std::string>, std::string> entries[] = {
       {{"1", "2", "3", "4"}, "1234"}, {{"123456"}, "1234"},  {{"12", "345678"}, "1234"},
@@ -305,12 +325,11 @@ TEST_F(LoginTest, EachEnteredCodeSignsInOnceAndFillsTheFourBoxes) {
     SCOPED_TRACE(keys.front().substr(0, 12));
     Fill("CodeField", "");
     signIns = 0;
-    for (const std::string& typed : keys) Type(typed);
+    for (const std::string& typed : keys) host().Type(typed);  // While the first sign-in goes.
     Step(40);
     EXPECT_EQ(signIns, 1);
     EXPECT_EQ(OnScreenField("CodeField").Text(), code);
-    for (size_t box = 0; box < code.size(); ++box)
-      EXPECT_EQ(Find(fmt::format("CodeBox{}", box + 1)).text, code.substr(box, 1));
+    EXPECT_EQ(CodeBoxes(), code);
   }
 }
 
@@ -449,6 +468,169 @@ TEST_P(LoginLanguageTest, TheBirthdayTakesEveryDecimalDigitAsItsAsciiDigitAndIsS
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LoginLanguageTest, testing::Range(1, 9));
+
+constexpr int kEnglish = 3, kArabic = 4;
+
+/// The login in English and in Arabic, typed on that language's keypad.
+class LoginFieldTest : public LoginTest, public testing::WithParamInterface<int> {
+ protected:
+  LoginFieldTest() { options.language = GetParam(); }
+
+  /// What the keypad types for the digits of `ascii`: an Arabic one types U+0660 to U+0669.
+  static std::string Keypad(std::string_view ascii) {
+    if (GetParam() != kArabic) return std::string(ascii);
+    std::string typed;
+    for (const char c : ascii) {
+      if (c < '0' || c > '9')
+        typed += c;
+      else
+        typed += {'\xD9', static_cast<char>(0xA0 + (c - '0'))};
+    }
+    return typed;
+  }
+
+  /// Taps the field where its caret goes in front of code unit `index` of what it shows.
+  void TapCaret(std::string_view name, uint32_t index) {
+    const Widget widget = Find(name);
+    UiText& label = *OnScreenField(name).label;
+    const float y = static_cast<float>(widget.y) + static_cast<float>(widget.height) / 2;
+    std::vector<float> places;
+    for (int x = widget.x; x < widget.x + widget.width; ++x) {
+      const Vec2 pixel(static_cast<float>(x), static_cast<float>(options.height) - y);
+      if (label.CaretAt(UiRect::Of(label).ScreenToLocal(pixel).x) == index) places.push_back(x);
+    }
+    ASSERT_FALSE(places.empty()) << "no place for the caret at " << index;
+    Tap(Point{places[places.size() / 2], y});
+  }
+
+  std::string Shown(std::string_view field) { return OnScreenField(field).label->text; }
+};
+
+// Each edit shows the digits laid out as 2000-01-31, the dashes following them and the caret after
+// what was typed; Continue sends what the field shows. A number taps the caret in front of that
+// character first.
+TEST_P(LoginFieldTest, TheBirthdayKeepsItsDashesInPlaceThroughEveryEdit) {
+  using Edit = std::variant<int, std::string>;
+  const std::pair<std::vector<Edit>, std::string> cases[] = {
+      {{5, "\b", "1"}, "2000-02-29"},  // The first dash erased, then a ninth digit refused.
+      {{5, "\b1"}, "2000-02-29"},
+      {{5, "\b"}, "2000-02-29"},
+      {{"\b\b\b", "28"}, "2000-02-28"},
+      {{"\b\b\b28"}, "2000-02-28"},
+      {{"\b", "\b", "\b", "\b", "\b", "\b", "1231"}, "2000-12-31"},
+      {{"\b\b\b\b\b\b\b\b\b\b", "1", "9", "9", "9", "1", "2", "3", "1"}, "1999-12-31"},
+      {{6, "\b", "1"}, "2000-12-29"},
+      {{8, "\b\b\b", "12"}, "2000-12-29"},
+      {{0, "1"}, "2000-02-29"},
+      {{"\b\b\b\b\b\b\b\b\b\b19991231"}, "1999-12-31"}};
+  Enter(devhost::EditorMessage(), "ProcedurePinch");
+  ProcedureBase::Current().ChangeToScene(Constant::Scenes::LoginScene, ProcedureId::Login);
+  Settle("ProcedureLogin");
+  Answer("Robin");
+  for (const auto& [edits, date] : cases) {
+    SCOPED_TRACE(date);
+    ASSERT_TRUE(ShowsText("Login_Input_Birthday"));
+    Fill("ProfileField", Keypad("20000229"));
+    ASSERT_EQ(Shown("ProfileField"), "2000-02-29");
+    for (const Edit& edit : edits) {
+      if (const int* at = std::get_if<int>(&edit))
+        TapCaret("ProfileField", *at);
+      else
+        Type(Keypad(std::get<std::string>(edit)));
+    }
+    EXPECT_EQ(OnScreenField("ProfileField").Text(), date);
+    EXPECT_EQ(Shown("ProfileField"), date);
+    sent.clear();
+    Press("onGoClick");
+    std::vector<std::string> birthdays;
+    for (const Json& edit : Requests("editprofile"))
+      birthdays.push_back(edit.value("birthday", ""));
+    EXPECT_THAT(birthdays, testing::ElementsAre(date));
+    if (ShowsText("Login_Input_Gender")) Press("onBackClick");
+  }
+}
+
+// After a failed sign-in the boxes keep the code. A code typed again, key by key or at once,
+// replaces it and signs in once; one typed text signs in once at the most, whatever it holds.
+TEST_P(LoginFieldTest, ACodeTypedAgainAfterAFailedSignInSignsInOnce) {
+  EnterPhone(devhost::Backend::kSamplePhone);
+  Fill("PasswordField", kPassword);
+  RefuseSignIns();
+  std::string churn = "1234";  // Then 1,500 times a backspace and a digit.
+  for (int i = 0; i < 1500; ++i) churn += fmt::format("\b{}", i % 10);
+  const std::tuple<std::vector<std::string>, int, std::string> cases[] = {
+      {{"5678"}, 1, "5678"},   {{"1234"}, 1, "1234"},     {{"5", "6", "7", "8"}, 1, "5678"},
+      {{"567890"}, 1, "5678"}, {{"56", "78"}, 1, "5678"}, {{"9"}, 0, "9"},
+      {{"\b"}, 0, ""},         {{churn}, 1, "1239"},      {{"\b", churn}, 1, "1239"}};
+  for (const auto& [keys, expected, code] : cases) {
+    SCOPED_TRACE(keys.back().substr(0, 8));
+    signIns = 0;
+    Fill("CodeField", Keypad("1234"));
+    Step(40);
+    ASSERT_EQ(signIns, 1) << "the sign-in that fails";
+    ASSERT_EQ(CodeBoxes(), "1234");
+    signIns = 0;
+    for (const std::string& typed : keys) Type(Keypad(typed));
+    Step(40);
+    EXPECT_EQ(signIns, expected);
+    EXPECT_EQ(CodeBoxes(), code);
+  }
+}
+
+// The invite code and the nickname hold 100 characters as the user sees them: one that does not
+// fit whole is left out, and the field sends and the back-end stores what it shows. Each text of a
+// case is typed on its own.
+TEST_P(LoginFieldTest, TheProfileLimitKeepsWholeCharactersAndSendsWhatItShows) {
+  const std::string letter = GetParam() == kArabic ? "س" : "a";
+  const auto letters = [&](int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += letter;
+    return text;
+  };
+  const std::string most = letters(99), family = "👨‍👩‍👧", flag = "🇫🇷";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{most + family + "x"}, most + family},
+      {{most + flag + flag}, most + flag},
+      {{most + "👍🏽"}, most + "👍🏽"},
+      {{most + "e\u0301b"}, most + "e\u0301"},
+      {{most + "مَ"}, most + "مَ"},
+      {{most, "👨", "\u200D", "👩", "\u200D", "👧", "x"}, most + family},
+      {{letters(100) + family}, letters(100)}};
+  // Into the empty field that each page shows.
+  const auto typeEach = [&](const std::vector<std::string>& texts) {
+    Tap("ProfileField");
+    for (const std::string& text : texts) Type(text);
+  };
+  EnterPhone("5550199");
+  SignIn(kPassword);
+  for (const auto& [texts, kept] : cases) {
+    SCOPED_TRACE(texts.front().substr(most.size()));
+    typeEach(texts);
+    EXPECT_EQ(Shown("ProfileField"), kept);
+    sent.clear();
+    Press("onGoClick");
+    ASSERT_EQ(Requests("inviter_code").size(), 1u);
+    EXPECT_EQ(Requests("inviter_code")[0].value("inviter_code", ""), kept);
+    EXPECT_TRUE(Shows("invite code error!"));
+    Press("onSkipInviteCodeClick");
+    Press("onBackClick");
+  }
+  Press("onSkipInviteCodeClick");
+  for (const auto& [texts, kept] : cases) {
+    SCOPED_TRACE(texts.front().substr(most.size()));
+    ASSERT_TRUE(ShowsText("Login_Input_NickName"));
+    typeEach(texts);
+    EXPECT_EQ(Shown("ProfileField"), kept);
+    Press("onGoClick");
+    EXPECT_EQ(SampleUser(SignedInUser().uid()).nickname, kept);
+    Press("onBackClick");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, LoginFieldTest, testing::Values(kEnglish, kArabic),
+                         [](const auto& info) {
+                           return info.param == kArabic ? "Arabic" : "English";
+                         });
 
 TEST_F(LoginTest, ComingBackToTheCodeRestartsOneCountdown) {
   EnterPhone(devhost::Backend::kSamplePhone);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/canvas/text_shaping.h"
 #include "engine/core/services.h"
 #include "engine/core/time.h"
 
@@ -32,30 +33,33 @@ size_t LengthOf(std::u16string_view text, size_t count) {
   return length;
 }
 
-/// What a key puts into a field, or none when it is dropped. Keypads type their own script's
-/// digits (an Arabic one U+0660 to U+0669), so a field of digits takes every decimal digit (general
-/// category Nd) and keeps it as its ASCII digit.
-std::optional<std::u16string> Typed(std::u16string_view key, bool digitsOnly) {
-  if (key.empty()) return std::nullopt;
-  if (!digitsOnly) {
-    if (key[0] < u' ') return std::nullopt;
-    return std::u16string(key);
+/// What a typed character puts into a field, or none when it is dropped. Keypads type their own
+/// script's digits (an Arabic one U+0660 to U+0669), so a field of digits takes every decimal digit
+/// (general category Nd) and keeps it as its ASCII digit.
+std::optional<std::u16string> Typed(std::u16string_view character, bool digitsOnly) {
+  if (character.empty() || character[0] < u' ') return std::nullopt;
+  if (!digitsOnly) return std::u16string(character);
+  std::u16string digits;
+  for (size_t at = 0; at < character.size();) {
+    UChar32 codePoint = 0;
+    U16_NEXT(character.data(), at, character.size(), codePoint);
+    // Not of category Nd: ², ½ and the like are dropped too.
+    if (const int value = u_charDigitValue(codePoint); value >= 0)
+      digits += static_cast<char16_t>(u'0' + value);
   }
-  UChar32 character = 0;
-  size_t at = 0;
-  U16_NEXT(key.data(), at, key.size(), character);
-  const int value = u_charDigitValue(character);
-  if (value < 0) return std::nullopt;  // Not of category Nd: ², ½ and the like are dropped too.
-  return std::u16string(1, static_cast<char16_t>(u'0' + value));
+  if (digits.empty()) return std::nullopt;
+  return digits;
 }
 
 }  // namespace
 
 void TextField::SetText(std::string_view text) {
   std::u16string units = ToUtf16(text);
-  if (characterLimit > 0) units.resize(LengthOf(units, static_cast<size_t>(characterLimit)));
+  if (characterLimit > 0)
+    units.resize(CharacterBreaks().LengthOf(units, static_cast<size_t>(characterLimit)));
   const size_t end = units.size();
-  Change(std::move(units), end);
+  replacesAll_ = false;
+  Change(std::move(units), end, false);
 }
 
 void TextField::MoveCaretToEnd() { MoveCaret(text_.size()); }
@@ -70,18 +74,58 @@ void TextField::Unfocus() {
   if (FocusedTextField() == this) Service<FieldFocus>().field = nullptr;
 }
 
-void TextField::PressKey(std::u16string_view key) {
-  if (key == u"\n") return Unfocus();
-  std::u16string text = text_;
-  if (key == u"\b") {
-    if (caret_ == 0) return;
-    const size_t length = U16_IS_TRAIL(text[caret_ - 1]) ? 2 : 1;
-    return Change(text.erase(caret_ - length, length), caret_ - length);
+/// The text while the keys of one typed text are applied.
+struct TextField::Editing {
+  std::u16string text;
+  size_t caret = 0;
+  bool replacesAll = false;
+  CharacterBreaks breaks;  // One for all the keys: making one costs more than a key does.
+};
+
+void TextField::Type(std::u16string_view keys) {
+  Editing editing{text_, caret_, replacesAll_};
+  bool taken = false;
+  // A character that does not fit is dropped whole, its joiners and marks with it.
+  for (const std::u16string_view character : editing.breaks.Split(keys))
+    taken |= Press(editing, character);
+  if (!taken) return;
+  replacesAll_ = false;
+  Change(std::move(editing.text), editing.caret, true);
+}
+
+bool TextField::Press(Editing& editing, std::u16string_view character) const {
+  const bool erases = character == u"\b";
+  const std::optional<std::u16string> typed =
+      erases ? std::u16string() : Typed(character, digitsOnly);
+  if (!typed) return false;
+  std::u16string& text = editing.text;
+  size_t& caret = editing.caret;
+  if (std::exchange(editing.replacesAll, false)) {
+    text.clear();
+    caret = 0;
+    if (erases) return true;
   }
-  const std::optional<std::u16string> typed = Typed(key, digitsOnly);
-  const bool full =
-      characterLimit > 0 && CountCodePoints(text) >= static_cast<size_t>(characterLimit);
-  if (typed && !full) Change(text.insert(caret_, *typed), caret_ + typed->size());
+  if (erases) {
+    if (caret == 0) return false;
+    const size_t length = U16_IS_TRAIL(text[caret - 1]) ? 2 : 1;
+    caret -= length;
+    text.erase(caret, length);
+    return true;
+  }
+  text.insert(caret, *typed);
+  if (!WithinLimit(text, editing.breaks)) {
+    text.erase(caret, typed->size());
+    return false;
+  }
+  caret += typed->size();
+  return true;
+}
+
+bool TextField::WithinLimit(std::u16string_view text, CharacterBreaks& breaks) const {
+  if (characterLimit <= 0) return true;
+  const auto limit = static_cast<size_t>(characterLimit);
+  // A character holds one code point or more, so counting them is needed only past the limit.
+  return CountCodePoints(text) <= limit || breaks.LengthOf(text, limit) == text.size();
 }
 
 void TextField::Describe(Fields& fields) {
@@ -106,12 +150,23 @@ void TextField::OnWake() {
 void TextField::OnPointerClick(const PointerEvent& event) {
   Focus();
   if (!label || FocusedTextField() != this) return;
+  replacesAll_ = false;  // The caret goes where the finger chose.
   const size_t at = label->CaretAt(UiRect::Of(*label).ScreenToLocal(event.position).x);
   MoveCaret(password ? LengthOf(text_, at) : std::min(at, text_.size()));
 }
 
-void TextField::Change(std::u16string text, size_t caret) {
-  const bool changed = text != text_;
+void TextField::LayOut(std::u16string& text, size_t& caret) const {
+  const std::string before = Text();
+  FieldEdit edit{before, ToUtf8(text), ToUtf8(std::u16string_view(text).substr(0, caret)).size()};
+  layout(edit);
+  text = ToUtf16(edit.text);
+  caret =
+      ToUtf16(std::string_view(edit.text).substr(0, std::min(edit.caret, edit.text.size()))).size();
+}
+
+void TextField::Change(std::u16string text, size_t caret, bool typed) {
+  if (layout) LayOut(text, caret);
+  const bool changed = typed || text != text_;
   text_ = std::move(text);
   shown_ = ToUtf8(password ? std::u16string(CountCodePoints(text_), kMask) : text_);
   MoveCaret(caret);
@@ -141,12 +196,13 @@ void TextField::Show() {
 TextField* FocusedTextField() { return Service<FieldFocus>().field.Get(); }
 
 void TypeIntoFocusedField(std::string_view typed) {
-  if (typed.empty()) return;
   const std::u16string keys = ToUtf16(typed);
   for (std::u16string_view rest = keys; !rest.empty() && FocusedTextField();) {
-    const size_t length = LengthOf(rest, 1);
-    FocusedTextField()->PressKey(rest.substr(0, length));
-    rest.remove_prefix(length);
+    const size_t line = std::min(rest.find(u'\n'), rest.size());
+    FocusedTextField()->Type(rest.substr(0, line));
+    if (line == rest.size()) return;
+    if (TextField* field = FocusedTextField()) field->Unfocus();
+    rest.remove_prefix(line + 1);
   }
 }
 

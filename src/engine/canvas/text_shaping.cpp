@@ -143,4 +143,48 @@ std::vector<bool> FindLineBreaks(std::u16string_view text) {
   return breaks;
 }
 
+CharacterBreaks::CharacterBreaks() {
+  UErrorCode status = U_ZERO_ERROR;
+  iterator_ = ubrk_open(UBRK_CHARACTER, "", u"", 0, &status);
+  if (U_FAILURE(status)) iterator_ = nullptr;
+}
+
+CharacterBreaks::~CharacterBreaks() {
+  if (iterator_) ubrk_close(iterator_);
+}
+
+void CharacterBreaks::Walk(std::u16string_view text, const std::function<bool(size_t)>& boundary) {
+  UErrorCode status = U_ZERO_ERROR;
+  if (iterator_) ubrk_setText(iterator_, text.data(), static_cast<int32_t>(text.size()), &status);
+  if (!iterator_ || U_FAILURE(status)) {
+    boundary(text.size());
+    return;
+  }
+  for (int32_t end = ubrk_next(iterator_); end != UBRK_DONE; end = ubrk_next(iterator_)) {
+    if (!boundary(static_cast<size_t>(end))) return;
+  }
+}
+
+std::vector<std::u16string_view> CharacterBreaks::Split(std::u16string_view text) {
+  std::vector<std::u16string_view> characters;
+  size_t start = 0;
+  Walk(text, [&](size_t end) {
+    characters.push_back(text.substr(start, end - start));
+    start = end;
+    return true;
+  });
+  return characters;
+}
+
+size_t CharacterBreaks::LengthOf(std::u16string_view text, size_t count) {
+  size_t length = 0;
+  Walk(text, [&](size_t end) {
+    if (count == 0) return false;
+    --count;
+    length = end;
+    return true;
+  });
+  return count == 0 ? length : text.size();
+}
+
 }  // namespace corvane

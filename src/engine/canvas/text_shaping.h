@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct UBreakIterator;
 
 namespace corvane {
 
@@ -45,5 +48,25 @@ std::string ToUtf8(std::u16string_view utf16);
 
 /// One flag per code unit of `text`: whether a line may start there.
 std::vector<bool> FindLineBreaks(std::u16string_view text);
+
+/// Finds the user-visible characters (grapheme clusters) of one text after another.
+class CharacterBreaks {
+ public:
+  CharacterBreaks();
+  ~CharacterBreaks();
+  CharacterBreaks(const CharacterBreaks&) = delete;
+  CharacterBreaks& operator=(const CharacterBreaks&) = delete;
+
+  /// The characters of `text`, in order.
+  std::vector<std::u16string_view> Split(std::u16string_view text);
+  /// The code units of the first `count` characters of `text`: all of it when it has no more.
+  size_t LengthOf(std::u16string_view text, size_t count);
+
+ private:
+  /// Calls `boundary` with the end of each character of `text` until it returns false.
+  void Walk(std::u16string_view text, const std::function<bool(size_t)>& boundary);
+
+  UBreakIterator* iterator_ = nullptr;
+};
 
 }  // namespace corvane

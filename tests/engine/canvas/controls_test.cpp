@@ -156,13 +156,44 @@ TEST_F(Controls, AFieldFiltersLimitsMasksAndLetsItsHandlerRewriteIt) {
     if (text.size() == 4) field.SetText(text + "-");
   });
   field.Focus();
-  Type("20x000123");
+  Type("20x00");
+  Type("0123");
   EXPECT_EQ(Widget("Field")->text, "2000-01");
 
   field.password = true;
   field.SetText("пароль😀!");
   EXPECT_EQ(field.Text(), "пароль😀");
   EXPECT_EQ(Widget("Field")->text, "•••••••");
+}
+
+// However many keys a typed text holds, the field raises one change, with the text they make
+// together; the limit keeps whole characters.
+TEST_F(Controls, AFieldTakesATypedTextAsOneChangeAndKeepsWholeCharacters) {
+  TextField& field = Show(kField).Require<TextField>();
+  std::vector<std::string> changes;
+  field.onValueChanged.Add([&](const std::string& text) { changes.push_back(text); });
+  field.characterLimit = 4;
+  field.Focus();
+  std::string paste = "1234";
+  for (int i = 0; i < 1500; ++i) paste += fmt::format("\b{}", i % 10);
+  Type(paste);
+  EXPECT_THAT(changes, ElementsAre("1239"));
+  Type("\b9");
+  EXPECT_THAT(changes, ElementsAre("1239", "1239")) << "a change, though the text is the same";
+  Type("5");
+  EXPECT_EQ(changes.size(), 2u) << "a full field drops the key";
+
+  field.SetText("");
+  const char* family = "👨‍👩‍👧";
+  Type(fmt::format("ab{}cd", family));
+  EXPECT_EQ(field.Text(), fmt::format("ab{}c", family));
+  field.SetText(fmt::format("abc{}", family));
+  EXPECT_EQ(field.Text(), fmt::format("abc{}", family));
+  field.SetText("abcd🇫🇷");
+  EXPECT_EQ(field.Text(), "abcd");
+  field.SetText("abc");
+  Type("e\u0301\u0301👍");
+  EXPECT_EQ(Widget("Field")->text, "abce\u0301\u0301");
 }
 
 /// Five columns of 100 x 100 pixels, in the top 300 pixels of the screen.
