@@ -27,9 +27,11 @@ constexpr int kGift = 95100;  // Fireworks, the one with the most particles.
 constexpr int kFirstExtraItem = 21000000;
 constexpr int kManyItems = 5000;
 constexpr int kFewItems = 50;
+constexpr int kSaves = 150;
 
 struct Results {
   double readyMs = 0, dressedMs = 0, peakMegabytes = 0;
+  double megabytesPerSave = 0;
   Costs editorIdle, liveIdle, live, gift, fewItems, manyItems;
   int editorDraws = 0, liveDraws = 0;
   std::size_t tapFrames = 0;
@@ -161,6 +163,38 @@ void ScrollCatalogues(const fs::path& content, Results& results) {
   }
 }
 
+bool Toasts(Session& session) {
+  return std::ranges::count(session.State().forms, "LoadingForm") > 0;
+}
+
+/// Taps Save in one visit of the editor as often as the toast over each save lets the next tap
+/// through, and gives the megabytes that each save leaves resident. The frames are drawn as fast
+/// as they can be, and are a slow phone's, 20 a second. The first save, which also readies the
+/// preview's shaders, is not counted.
+[[gnu::noinline]] double MemoryPerSave(const fs::path& content) {
+  Session session(content);
+  session.paced = false;
+  session.frameSeconds = 1.0 / 20;
+  int uploads = 0;
+  session.host.onSent = [&, answer = session.host.onSent](const devhost::Sent& sent) {
+    answer(sent);
+    uploads += sent.api == "uploadImage";
+  };
+  session.Start();
+  session.Enter(devhost::EditorMessage());
+  const auto save = [&] {
+    session.Tap("SaveButton");
+    session.FramesUntil("the save's toast", [&] { return Toasts(session); });
+    session.FramesUntil("the toast to go", [&] { return !Toasts(session); });
+  };
+  save();
+  const double before = ResidentMegabytes();
+  for (int i = 0; i < kSaves; ++i) save();
+  const double after = ResidentMegabytes();
+  if (uploads != kSaves + 1) Fail("{} of {} saves sent their picture", uploads, kSaves + 1);
+  return (after - before) / kSaves;
+}
+
 void Row(std::string_view measure, double figure, int decimals, std::string_view unit,
          std::optional<double> target, std::string_view detail = {}) {
   fmt::print("| {} | {:.{}f}{}{} | {} |\n", measure, figure, decimals, unit, detail,
@@ -205,6 +239,8 @@ void Print(const Results& r, double libraryMegabytes, std::optional<BareFrame> b
       " times", 1.1, fmt::format(" (own work: {:.2f})", own(r.manyItems) / own(r.fewItems)));
   Row("peak memory over a tour of the scenes", r.peakMegabytes, 0, " MB",
       bare ? std::optional(bare->megabytes + 120) : std::nullopt);
+  Row(fmt::format("memory that each of {} saves in one visit keeps", kSaves), r.megabytesPerSave, 2,
+      " MB", 0.15);
   Row("the stripped library", libraryMegabytes, 1, " MB", 5);
 }
 
@@ -241,8 +277,9 @@ void Print(const Results& r, double libraryMegabytes, std::optional<BareFrame> b
   return costs;
 }
 
-/// The live scene with a face frame in each frame, the editor's grid while it scrolls, or a long
-/// paste into the login's code field: alone, for a profiler to see one kind of frame.
+/// The live scene with a face frame in each frame, the editor's grid while it scrolls, a long
+/// paste into the login's code field, or saves in the editor: alone, for a profiler to see one
+/// kind of frame.
 void RunOne(std::string_view scene, const fs::path& content) {
   const HeadlessContext context;
   Costs costs;
@@ -264,6 +301,12 @@ void RunOne(std::string_view scene, const fs::path& content) {
     }
     return;
   }
+  if (scene == "saves") {
+    fmt::print("| measure | figure |\n|---|---|\n");
+    fmt::print("| memory that each of {} saves in one visit keeps | {:.3f} MB |\n", kSaves,
+               MemoryPerSave(content));
+    return;
+  }
   if (scene == "live") {
     Session session(content);
     session.Start();
@@ -279,7 +322,7 @@ void RunOne(std::string_view scene, const fs::path& content) {
     const std::vector<devhost::Item> all = session.host.backend().catalogue().items;
     costs = ScrollCatalogue(session, all, kFewItems);
   } else {
-    Fail("no scene \"{}\" to measure alone: live, scrolling or paste", scene);
+    Fail("no scene \"{}\" to measure alone: live, scrolling, paste or saves", scene);
   }
   fmt::print("| measure | figure |\n|---|---|\n");
   fmt::print("| a whole frame: {} | {:.2f} ms |\n", scene, Median(costs, &Cost::ms));
@@ -293,7 +336,7 @@ void Run(const std::vector<std::string>& arguments) {
   if (arguments.size() != 2 && arguments.size() != 4) {
     Fail(
         "usage: corvane-bench PACK STRIPPED_LIBRARY [BARE_FRAME_MS BARE_FRAME_MB]\n"
-        "       corvane-bench --only live|scrolling|paste PACK");
+        "       corvane-bench --only live|scrolling|paste|saves PACK");
   }
   std::optional<BareFrame> bare;
   if (arguments.size() == 4) bare = {ParseFloat(arguments[2]), ParseFloat(arguments[3])};
@@ -304,6 +347,7 @@ void Run(const std::vector<std::string>& arguments) {
   Results results;
   Tour(content, results);
   ScrollCatalogues(content, results);
+  results.megabytesPerSave = MemoryPerSave(content);
   Print(results, libraryMegabytes, bare);
 }
 

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <ctime>
+#include <fstream>
+#include <string>
+
+#include "engine/core/error.h"
 
 namespace corvane::bench {
 namespace {
@@ -70,6 +74,14 @@ double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  Fail("/proc/self/status tells no resident size");
 }
 
 // The linker sends the module's GL calls to __wrap_..., and those of __real_... to the driver.

@@ -19,5 +19,7 @@ Cost Measure(const std::function<void()>& work);
 
 /// The most memory that the process has had resident.
 double PeakMegabytes();
+/// The memory that the process has resident now.
+double ResidentMegabytes();
 
 }  // namespace corvane::bench

@@ -59,9 +59,10 @@ Cost Session::Frame(const std::string& message) {
   // An app hands a message over on a thread of its own, and the module only queues it there: what
   // the module does with it happens in the frame.
   if (!message.empty()) host.Send(message);
-  const Cost cost = Measure([&] { host.module().Frame(devhost::DevHost::kFrameSeconds); });
+  const Cost cost = Measure([&] { host.module().Frame(frameSeconds); });
   while (!host.Held().empty()) host.Release(std::string(host.Held().front().trans));
-  std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFrameMs - cost.ms));
+  if (paced)
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFrameMs - cost.ms));
   clockMs_ += std::max(cost.ms, kFrameMs);
   return cost;
 }

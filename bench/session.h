@@ -42,6 +42,10 @@ class Session {
   std::vector<int> VisibleEntities();
 
   devhost::DevHost host;
+  /// Whether a frame waits out the rest of its 1/60 s, as on a display.
+  bool paced = true;
+  /// The game time of a frame.
+  double frameSeconds = devhost::DevHost::kFrameSeconds;
 
  private:
   bool Covered();

@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "engine/core/services.h"
+#include "engine/gfx/graphics.h"
 #include "engine/io/digest.h"
 #include "flows/editor_test.h"
 
@@ -248,6 +250,19 @@ TEST_P(EditorSaves, TheBackEndEndsUpWithTheNewestSave) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, EditorSaves, testing::ValuesIn(kOrders),
                          [](const auto& order) { return std::string(order.param.name); });
+
+// The driver takes a preview's render targets from the heap; made for every save, they leave it
+// fragmented, and the process grows with each save.
+TEST_F(EditorTest, SavesDrawTheirPicturesInTheSameRenderTargets) {
+  constexpr int kSaves = 6;
+  const auto made = [] { return Service<Graphics>().Made(GlObjectKind::Renderbuffer); };
+  Open();
+  PressAndWait("SaveButton");
+  const std::size_t before = made();
+  for (int save = 1; save < kSaves; ++save) PressAndWait("SaveButton");
+  EXPECT_THAT(Requests("uploadImage"), SizeIs(kSaves));
+  EXPECT_EQ(made() - before, 0) << "render buffers made by the saves after the first";
+}
 
 }  // namespace
 }  // namespace corvane

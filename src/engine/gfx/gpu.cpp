@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -73,7 +74,13 @@ class GlNames {
     const GLuint name = CreateName(kind);
     const std::lock_guard lock(mutex_);
     existing_.emplace(kind, name);
+    ++made_[static_cast<std::size_t>(kind)];
     return name;
+  }
+
+  std::size_t Made(Kind kind) {
+    const std::lock_guard lock(mutex_);
+    return made_[static_cast<std::size_t>(kind)];
   }
 
   void Release(Kind kind, GLuint name) {
@@ -101,6 +108,7 @@ class GlNames {
   std::mutex mutex_;
   std::set<Entry> existing_;
   std::vector<Entry> released_;
+  std::array<std::size_t, static_cast<std::size_t>(Kind::Program) + 1> made_{};
 };
 
 Gpu::Gpu() : names_(std::make_shared<GlNames>()) {
@@ -184,6 +192,8 @@ void Gpu::DrawTriangles(IndexType type, std::size_t first, std::size_t count) {
 }
 
 void Gpu::Finish() { glFinish(); }
+
+std::size_t Gpu::Made(GlObjectKind kind) const { return names_->Made(kind); }
 
 GlObject::GlObject(Gpu& gpu, Kind kind)
     : owner_(gpu.names_), name_(gpu.names_->Create(kind)), kind_(kind) {}

@@ -32,6 +32,15 @@ struct DrawStats {
 
 class GlNames;
 
+enum class GlObjectKind : std::uint8_t {
+  Buffer,
+  VertexArray,
+  Texture,
+  Renderbuffer,
+  Framebuffer,
+  Program
+};
+
 /// The life of one OpenGL ES 3 context. A function that takes a `Gpu&` may call GL; no other may.
 ///
 /// The Gpu... wrappers can be made, moved and destroyed anywhere, with or without a context. They
@@ -66,6 +75,10 @@ class Gpu {
   /// Waits until everything asked for has been drawn.
   void Finish();
 
+  /// How many GL objects of that kind it has made so far. Drawing that is done again and again
+  /// should make none: the driver's storage for them comes from the process's heap.
+  std::size_t Made(GlObjectKind kind) const;
+
   DrawStats stats;
 
  private:
@@ -80,14 +93,7 @@ class Gpu {
 /// Owns the name of one GL object, which its Gpu deletes when it next begins to draw.
 class GlObject {
  public:
-  enum class Kind : std::uint8_t {
-    Buffer,
-    VertexArray,
-    Texture,
-    Renderbuffer,
-    Framebuffer,
-    Program
-  };
+  using Kind = GlObjectKind;
 
   GlObject() = default;
   GlObject(Gpu& gpu, Kind kind);

@@ -83,10 +83,8 @@ Image Graphics::CaptureScreen() {
 Image Graphics::Capture(const CameraView& view) {
   const Session session(gpu_);
   Gpu& gpu = session.gpu;
-  GpuTarget sampleTarget(GpuTarget::Kind::Multisampled);
-  GpuTarget flatTarget(GpuTarget::Kind::Flat);
-  const Framebuffer output = flatTarget.Get(gpu, view.size);
-  const Framebuffer samples = sampleTarget.Get(gpu, view.size);
+  const Framebuffer output = captureFlat_.Get(gpu, view.size);
+  const Framebuffer samples = captureSamples_.Get(gpu, view.size);
   samples.Bind(gpu);
   DrawView(gpu, view, view.camera->background);
   samples.CopyTo(gpu, output);

@@ -45,7 +45,8 @@ class Graphics {
   void DrawScreen();
   /// Draws the same into a picture.
   Image CaptureScreen();
-  /// Draws one camera's view into a picture.
+  /// Draws one camera's view into a picture. Pictures of one size are drawn in the same targets,
+  /// which are kept for the next.
   Image Capture(const CameraView& view);
 
   /// The context that was drawn with is gone: everything is uploaded again into the next one.
@@ -53,6 +54,8 @@ class Graphics {
 
   /// What the latest DrawScreen or CaptureScreen drew.
   const DrawStats& Stats() const { return stats_; }
+  /// The GL objects of that kind made so far in the present context.
+  std::size_t Made(GlObjectKind kind) const { return gpu_ ? gpu_->Made(kind) : 0; }
 
  private:
   class Session;
@@ -67,6 +70,9 @@ class Graphics {
   std::optional<Gpu> gpu_;
   GpuTarget samples_{GpuTarget::Kind::Multisampled};
   GpuTarget flat_{GpuTarget::Kind::Flat};
+  // Made anew for every picture, their storage would leave the heap ever more fragmented.
+  GpuTarget captureSamples_{GpuTarget::Kind::Multisampled};
+  GpuTarget captureFlat_{GpuTarget::Kind::Flat};
   DrawStats stats_;
 };
 

@@ -143,6 +143,16 @@ TEST_F(Drawing, LensShiftMovesTheScreenAndItsRaysButNotCaptures) {
   EXPECT_EQ(camera.Render(27, 45).At(13, 22), kNight) << "moved in the same frame";
 }
 
+TEST_F(Drawing, PicturesOfOneSizeAreDrawnInTheSameTargets) {
+  AddSheet(kPureRed);
+  EXPECT_EQ(camera.Render(27, 45).At(13, 22), kRed);
+  const std::size_t made = Service<Graphics>().Made(GlObjectKind::Renderbuffer);
+  EXPECT_EQ(camera.Render(27, 45).At(13, 22), kRed);
+  EXPECT_EQ(camera.Render(27, 45).At(13, 22), kRed);
+  EXPECT_EQ(Service<Graphics>().Made(GlObjectKind::Renderbuffer), made);
+  EXPECT_EQ(camera.Render(45, 27).At(22, 13), kRed) << "in targets of the new size";
+}
+
 TEST_F(Drawing, DrawsIntoTheEmbeddersFramebufferOfAnyFormatAndLeavesItBound) {
   AddSheet(kPureRed);
   GLuint framebuffer = 0, color = 0;
