@@ -215,8 +215,11 @@ void OutfitUploader::OnStored(Account& account, const Post& post) {
   const JobPtr newest = account.Newest();
   if (newest.get() != &job) return;
   // Older saves are settled: the back-end cannot go back to them unless it answers again.
-  if (account.CountsAsStored(job))
+  if (account.CountsAsStored(job)) {
     std::erase_if(account.saves, [&](auto& s) { return s != newest; });
+    // Stored before this one went, they can hold back no later save: each save would keep one.
+    std::erase_if(account.storedAt, [&](const auto& entry) { return entry.first != job.number; });
+  }
   if (IsSignedIn(account)) {
     // This also settles a refresh under way, whose reply may be older than the store.
     SignedInUser().EndRefresh(job.gender, job.outfitJson);
