@@ -80,8 +80,10 @@ struct OutfitUploader::Account {
 OutfitUploader::OutfitUploader(const Scope& visit) : visit_(visit) {
   // What is owed to a user goes once that user is back.
   signIns_ = SignedInUser().uidChanged.Subscribe(WhileAlive([this] {
-    if (const auto account = accounts_.find(SignedInUser().uid()); account != accounts_.end())
-      PostWhenFree(account->second);
+    const std::string& uid = SignedInUser().uid();
+    if (const auto account = accounts_.find(uid); account != accounts_.end())
+      return PostWhenFree(account->second);
+    CheckEarlierRun(uid);
   }));
   checks_ = SignedInUser().owedChecked.Subscribe(WhileAlive(&OutfitUploader::TakeOver));
 }
@@ -268,6 +270,15 @@ void OutfitUploader::UpdateOwed(const Account& account) const {
   if (!newest || settled) return user.Forget(account.uid);
   user.Owe(account.uid, {newest->gender, newest->outfitJson, newest->record.value_or(""),
                          newest->vid, account.posted});
+}
+
+void OutfitUploader::CheckEarlierRun(const std::string& uid) {
+  const CurrentUser::OwedOutfit* owed = SignedInUser().OwedTo(uid);
+  if (!owed || !owed->fromEarlierRun) return;
+  const auto onReply = [uid](const std::shared_ptr<WearingData>& record, const auto& /*error*/) {
+    if (record) SignedInUser().OwedOver(uid, record->RecordKey());
+  };
+  WebService::ShareInstence().FetchWearingProfile(uid, WhileAlive(onReply));
 }
 
 void OutfitUploader::TakeOver(const std::string& uid) {

@@ -80,6 +80,9 @@ class OutfitUploader : public Tracked {
   void Report(const Account& account, Job& job, const std::string& wearing);
   /// What the user's outfit is to be taken for, until the back-end's word can be trusted again.
   void UpdateOwed(const Account& account) const;
+  /// Asks what the back-end holds for a user to whom an earlier run owes a save, so that it goes
+  /// again as soon as the user is signed in, also when no scene asks.
+  void CheckEarlierRun(const std::string& uid);
   /// Goes on with the save that an earlier run owed to the user.
   void TakeOver(const std::string& uid);
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/io/key_value_store.h"
 #include "flows/editor_test.h"
 
 namespace corvane {
@@ -12,6 +13,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Key;
 using testing::Not;
@@ -81,12 +83,17 @@ class OwedSaveFaults : public EditorTest {
 
 TEST_F(OwedSaveFaults, AnOwedSaveIsPostedAgainAfterAKillAndEndsStored) {
   ASSERT_EXIT(SaveAndDieWhileCIsOwed(), testing::KilledBySignal(SIGKILL), "");
+  host().Hold({"setConfigs"});
   Start();
   ASSERT_THAT(Stored(), AllOf(Contains(Key(kTee)), Not(Contains(Key(kBeret)))))
       << "the back-end holds A, stored after C";
+  AwaitHeld("setConfigs");
+  EXPECT_THAT(Requests("setConfigs"), SizeIs(1)) << "C goes once the user is signed in";
 
   Open();
   EXPECT_THAT(Shown(), AllOf(Contains(Key(kDenim)), Contains(Key(kBeret))));
+  EXPECT_EQ(Caption(), "Save") << "C does not count until it is stored";
+  Release("setConfigs");
   ASSERT_THAT(Requests("setConfigs"), SizeIs(1)) << "C is posted again once";
   EXPECT_EQ(Stored(), Shown());
   EXPECT_EQ(Caption(), "Saved");
@@ -99,8 +106,9 @@ TEST_F(OwedSaveFaults, AnOwedSaveIsPostedAgainAfterAKillAndEndsStored) {
 
 TEST_F(OwedSaveFaults, ARecordStoredElsewhereMeanwhileIsNeverOverwritten) {
   ASSERT_EXIT(SaveAndDieWhileCIsOwed(), testing::KilledBySignal(SIGKILL), "");
-  Start();
+  Launch();  // The back-end is at hand, and the module has not run a frame.
   Store(R"({"decID":20103003})");
+  Start();
   const Look elsewhere = Stored();
   ASSERT_THAT(elsewhere, Contains(Key(kHoodie)));
 
@@ -110,6 +118,21 @@ TEST_F(OwedSaveFaults, ARecordStoredElsewhereMeanwhileIsNeverOverwritten) {
   StepSeconds(31);
   EXPECT_THAT(Requests("setConfigs"), IsEmpty());
   EXPECT_EQ(Stored(), elsewhere);
+}
+
+TEST_F(OwedSaveFaults, AnUnreadableOwedSaveIsDroppedWithAWarning) {
+  for (const char* damaged : {R"({"gender":)", R"({"gender":2,"outfit":"{}","posted":[]})"}) {
+    SCOPED_TRACE(damaged);
+    KeyValueStore(options.data / "Saves.db").SetString("1001", damaged);
+    Tolerate("Saves.db holds an unreadable save of 1001");
+    Start();
+    Open();
+    EXPECT_THAT(console, Contains(HasSubstr("Saves.db holds an unreadable save of 1001")));
+    EXPECT_EQ(Shown(), Stored());
+    EXPECT_EQ(Caption(), "Saved");
+    EXPECT_THAT(Requests("setConfigs"), IsEmpty());
+    console.clear();
+  }
 }
 
 }  // namespace
