@@ -22,11 +22,18 @@ using testing::SizeIs;
 /// Names the data folder to the process that is killed: a death test runs in a process of its own,
 /// started afresh, so that no thread of the rasteriser is lost in a fork.
 constexpr const char* kDataFolderVariable = "CORVANE_TEST_DATA_OF_THE_KILLED";
+#ifdef CORVANE_EMULATED
+// An emulated binary cannot start itself again. Each test runs in a process of its own there, so
+// none has made a rasteriser's threads before the fork.
+constexpr const char* kDeathTestStyle = "fast";
+#else
+constexpr const char* kDeathTestStyle = "threadsafe";
+#endif
 
 class OwedSaveFaults : public EditorTest {
  protected:
   OwedSaveFaults() {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, kDeathTestStyle);
     if (const char* folder = std::getenv(kDataFolderVariable)) {
       options.data = folder;
     } else {
